@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+/** A ratio of two benchmarks' times, printed when the run ends. Declare one at namespace scope:
+
+        const Ratio speedUp { "Plain model / engine", "plainModel", "engine/512", Ratio::atLeast, 4
+   };
+
+    The names are the benchmarks' with their arguments. Each time is the best of its repetitions,
+    and CPU time unless the benchmark asks for real or manual time.
+*/
+struct Ratio
+{
+    enum Goal
+    {
+        atLeast,
+        atMost,
+        reportOnly
+    };
+
+    Ratio (std::string description,
+           std::string numerator,
+           std::string denominator,
+           Goal goal = reportOnly,
+           double limit = 0.0);
+};

@@ -1,0 +1,37 @@
+# How targets made of our own sources are declared.
+
+# Gives a target the C++ files below a folder, the root as include path, and our warnings.
+function(pellucidor_target_sources target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+
+    if(arg_EXCLUDE)
+        file(GLOB_RECURSE excluded "${PROJECT_SOURCE_DIR}/${arg_EXCLUDE}")
+        list(REMOVE_ITEM sources ${excluded})
+    endif()
+
+    if(NOT sources) # BOOTSTRAP
+        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
+        set(sources "${PROJECT_BINARY_DIR}/empty.cpp")
+    endif()
+
+    target_sources(${target} PRIVATE ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
+        -Woverloaded-virtual -Wsuggest-override -Wzero-as-null-pointer-constant
+        $<$<BOOL:${PELLUCIDOR_WARNINGS_AS_ERRORS}>:-Werror>)
+endfunction()
+
+# Declares the static library pellucidor_<name>, by default from the folder of that name.
+function(pellucidor_add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;EXCLUDE" "USES")
+
+    if(NOT arg_FOLDER)
+        set(arg_FOLDER ${name})
+    endif()
+
+    add_library(pellucidor_${name} STATIC)
+    pellucidor_target_sources(pellucidor_${name} ${arg_FOLDER} EXCLUDE ${arg_EXCLUDE})
+    target_link_libraries(pellucidor_${name} PUBLIC ${arg_USES})
+endfunction()

@@ -1,0 +1,46 @@
+# shellcheck shell=bash
+# What the scripts share: the Debian 12 packages that each job needs, and the build itself.
+
+cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit
+
+build_packages=(
+    g++ cmake ninja-build ccache pkg-config ca-certificates
+    juce-modules-source fst-dev libeigen3-dev libxxhash-dev
+    libxcomposite-dev libxcursor-dev libxrender-dev
+    fonts-lato python3-fonttools
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+# PFFFT comes as an npm package.
+command -v npm >/dev/null || build_packages+=(npm)
+
+display_packages=(xvfb openbox xdotool libgl1-mesa-dri libglx-mesa0)
+
+# install_packages PACKAGE...: installs those that are missing.
+install_packages() {
+    local package missing=() as_root=()
+
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
+            missing+=("$package")
+    done
+
+    ((${#missing[@]} > 0)) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# build PRESET [TARGET...]: configures build/PRESET and builds the targets, or all of it.
+build() {
+    local preset=$1 strict=OFF
+    shift
+    [[ -z ${CI:-} ]] || strict=ON
+
+    install_packages "${build_packages[@]}"
+    cmake --preset "$preset" --log-level=WARNING "-DPELLUCIDOR_WARNINGS_AS_ERRORS=$strict" >/dev/null
+    cmake --build "build/$preset" --parallel "$(nproc)" --target "${@:-all}"
+}

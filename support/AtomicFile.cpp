@@ -1,0 +1,92 @@
+#include "support/AtomicFile.h"
+
+#include <filesystem>
+
+namespace
+{
+// No extension that a preset scan looks for, so a write in progress is never listed.
+constexpr const char* unfinishedExtension = ".unfinished";
+
+std::filesystem::path toPath (const juce::File& file)
+{
+    const auto bytes = file.getFullPathName().toStdString();
+    return std::u8string (bytes.begin(), bytes.end());
+}
+
+juce::Result writeWhole (juce::InputStream& content, const juce::File& file)
+{
+    const auto size = content.getTotalLength();
+
+    {
+        juce::FileOutputStream stream (file);
+
+        if (stream.openedOk())
+        {
+            stream.writeFromInputStream (content, -1);
+            stream.flush();
+        }
+
+        if (stream.getStatus().failed())
+            return stream.getStatus();
+    }
+
+    // The stream's status does not tell of a write that the system took only in part.
+    if (file.getSize() != size)
+        return juce::Result::fail ("The file could not be written completely");
+
+    return juce::Result::ok();
+}
+
+juce::Result replaceWithStream (const juce::File& target, juce::InputStream& content)
+{
+    const auto unfinished =
+        target.getSiblingFile ("." + juce::Uuid().toString() + unfinishedExtension);
+
+    auto result = writeWhole (content, unfinished);
+
+    if (result.wasOk())
+        result = renameAtomically (unfinished, target);
+
+    if (result.failed())
+        unfinished.deleteFile();
+
+    return result;
+}
+} // namespace
+
+juce::Result writeAtomically (const juce::File& target, const void* data, size_t size)
+{
+    juce::MemoryInputStream content (data, size, false);
+    return replaceWithStream (target, content);
+}
+
+juce::Result writeAtomically (const juce::File& target, const juce::String& text)
+{
+    return writeAtomically (target, text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+juce::Result copyAtomically (const juce::File& source, const juce::File& target)
+{
+    juce::FileInputStream content (source);
+    return content.openedOk() ? replaceWithStream (target, content) : content.getStatus();
+}
+
+juce::Result renameAtomically (const juce::File& source, const juce::File& target)
+{
+    std::error_code error;
+    std::filesystem::rename (toPath (source), toPath (target), error);
+
+    if (! error)
+        return juce::Result::ok();
+
+    // The system's wording may not be UTF-8.
+    const auto reason = error.message();
+    return juce::Result::fail (
+        juce::String::createStringFromData (reason.data(), static_cast<int> (reason.size())));
+}
+
+bool isUnfinishedWrite (const juce::File& file)
+{
+    const auto name = file.getFileName();
+    return name.startsWithChar ('.') && name.endsWith (unfinishedExtension);
+}

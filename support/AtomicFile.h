@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/*  Each of these replaces the target or leaves it as it was; never half of each. The new content
+    goes to a hidden file beside the target, reaches the disk, and only then takes the target's
+    name. The target's folder must exist. A failure carries the system's reason.
+
+    Any thread but the audio thread.
+*/
+
+[[nodiscard]] juce::Result
+writeAtomically (const juce::File& target, const void* data, size_t size);
+
+/** Writes the text as UTF-8, with its line endings as they are. */
+[[nodiscard]] juce::Result writeAtomically (const juce::File& target, const juce::String& text);
+
+[[nodiscard]] juce::Result copyAtomically (const juce::File& source, const juce::File& target);
+
+/** Renames a file or folder in one step, over a file that is in the way. Unlike the framework's
+    move, it neither deletes the target first nor falls back to copying. */
+[[nodiscard]] juce::Result renameAtomically (const juce::File& source, const juce::File& target);
+
+/** Whether this is what a process left behind when it was killed in the middle of a write. */
+[[nodiscard]] bool isUnfinishedWrite (const juce::File& file);

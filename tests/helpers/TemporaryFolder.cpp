@@ -1,0 +1,44 @@
+#include "tests/helpers/TemporaryFolder.h"
+
+#include <stdexcept>
+
+TemporaryFolder::TemporaryFolder()
+    : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
+                  .getChildFile ("pellucidor-" + juce::Uuid().toString().substring (0, 12)))
+{
+    if (folder.createDirectory().failed())
+        throw std::runtime_error ("Cannot create " + folder.getFullPathName().toStdString());
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    folder.deleteRecursively();
+}
+
+juce::File TemporaryFolder::operator/ (const juce::String& relativePath) const
+{
+    return folder.getChildFile (relativePath);
+}
+
+juce::File TemporaryFolder::write (const juce::String& relativePath, const juce::String& text) const
+{
+    auto file = *this / relativePath;
+    file.deleteFile();
+
+    if (file.create().failed() || ! file.appendData (text.toRawUTF8(), text.getNumBytesAsUTF8()))
+        throw std::runtime_error ("Cannot write " + file.getFullPathName().toStdString());
+
+    return file;
+}
+
+Environment TemporaryFolder::getEnvironment() const
+{
+    const auto temporaryFolder = *this / "Temporary";
+    temporaryFolder.createDirectory();
+
+    return { .documentsFolder = *this / "Documents",
+             .commonApplicationDataFolder = *this / "Common",
+             .temporaryFolder = temporaryFolder,
+             .updateServer = "http://127.0.0.1:1",
+             .fallbackUpdateServer = "http://127.0.0.1:1" };
+}

@@ -1,0 +1,66 @@
+#include "support/AtomicFile.h"
+#include "tests/helpers/FileSizeLimit.h"
+#include "tests/helpers/Printers.h"
+#include "tests/helpers/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+int countEntries (const TemporaryFolder& folder)
+{
+    return folder.get().getNumberOfChildFiles (juce::File::findFilesAndDirectories);
+}
+
+TEST (AtomicFile, ReplacesWithExactlyTheNewBytes)
+{
+    const TemporaryFolder folder;
+    const auto file = folder.write (juce::String::fromUTF8 ("Bäss 1.5 ∞.vtn"), "a longer old text");
+
+    for (const auto& text : { juce::String::fromUTF8 ("né\nw\r\n"), juce::String() })
+    {
+        ASSERT_TRUE (writeAtomically (file, text).wasOk());
+        EXPECT_EQ (file.loadFileAsString(), text);
+        EXPECT_EQ (countEntries (folder), 1);
+    }
+
+    ASSERT_TRUE (copyAtomically (folder.write ("source", "copied"), file).wasOk());
+    EXPECT_EQ (file.loadFileAsString(), "copied");
+}
+
+TEST (AtomicFile, ReportsWhatItCannotDoAndLeavesNoTrace)
+{
+    const TemporaryFolder folder;
+    const auto kept = folder.write ("folder/kept", "old");
+
+    EXPECT_TRUE (writeAtomically (folder / "missing/file", "text").failed());
+    EXPECT_TRUE (writeAtomically (folder / "folder", "text").failed());
+    EXPECT_TRUE (copyAtomically (folder / "missing", kept).failed());
+    EXPECT_TRUE (copyAtomically (folder / "folder", kept).failed());
+
+    EXPECT_EQ (kept.loadFileAsString(), "old");
+    EXPECT_EQ (countEntries (folder), 1);
+}
+
+#if JUCE_LINUX
+TEST (AtomicFile, KeepsTheOldFileWhenTheDiskFillsUp)
+{
+    const TemporaryFolder folder;
+    const auto file = folder.write ("file", "old");
+
+    // Below and above the stream's buffer, which fail in different ways.
+    for (const auto size : { 200, 200'000 })
+    {
+        const auto result = [&]
+        {
+            const FileSizeLimit limit (100);
+            return writeAtomically (file, juce::String::repeatedString ("x", size));
+        }();
+
+        EXPECT_TRUE (result.failed());
+        EXPECT_EQ (file.loadFileAsString(), "old");
+        EXPECT_EQ (countEntries (folder), 1);
+    }
+}
+#endif
+} // namespace
