@@ -1,5 +1,12 @@
 # How targets made of our own sources are declared.
 
+function(pellucidor_target_warnings target)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
+        -Woverloaded-virtual -Wsuggest-override -Wzero-as-null-pointer-constant
+        $<$<BOOL:${PELLUCIDOR_WARNINGS_AS_ERRORS}>:-Werror>)
+endfunction()
+
 # Gives a target the C++ files below a folder, the root as include path, and our warnings.
 function(pellucidor_target_sources target folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "")
@@ -17,10 +24,7 @@ function(pellucidor_target_sources target folder)
 
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
-    target_compile_options(${target} PRIVATE
-        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
-        -Woverloaded-virtual -Wsuggest-override -Wzero-as-null-pointer-constant
-        $<$<BOOL:${PELLUCIDOR_WARNINGS_AS_ERRORS}>:-Werror>)
+    pellucidor_target_warnings(${target})
 endfunction()
 
 # Declares the static library pellucidor_<name>, by default from the folder of that name.

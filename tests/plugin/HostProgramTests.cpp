@@ -1,0 +1,103 @@
+#include "tests/helpers/Printers.h"
+#include "tests/helpers/TemporaryFolder.h"
+#include "tools/host/BuiltFiles.h"
+#include "tools/host/DrumLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class HostProgram : public testing::Test
+{
+protected:
+    struct Outcome
+    {
+        juce::uint32 exitCode = 0;
+        juce::StringArray lines;
+    };
+
+    HostProgram() { input.write (folder / "in.wav"); }
+
+    /** Runs the program with "--out" and the arguments; "@" stands for the test's folder. */
+    Outcome run (const juce::String& arguments)
+    {
+        juce::StringArray command { builtFiles::getHostProgram().getFullPathName(), "--out",
+                                    output.getFullPathName() };
+
+        for (const auto& argument : juce::StringArray::fromTokens (arguments, false))
+            command.add (argument.replace ("@", folder.get().getFullPathName()));
+
+        juce::ChildProcess process;
+        EXPECT_TRUE (process.start (command));
+        auto lines = juce::StringArray::fromLines (process.readAllProcessOutput());
+        process.waitForProcessToFinish (-1);
+
+        // A build with assertions announces the framework's version.
+        lines.removeString (juce::SystemStats::getJUCEVersion());
+        lines.removeEmptyStrings();
+        return { process.getExitCode(), lines };
+    }
+
+    /** The largest difference between the output file and the input times a gain. */
+    float differenceFromInput (float decibels) const
+    {
+        auto rendered = Sound::read (output).samples;
+        EXPECT_EQ (rendered.getNumSamples(), input.samples.getNumSamples());
+
+        for (int channel = 0; channel < rendered.getNumChannels(); ++channel)
+            rendered.addFrom (channel, 0, input.samples, channel, 0, rendered.getNumSamples(),
+                              -juce::Decibels::decibelsToGain (decibels));
+
+        return rendered.getMagnitude (0, rendered.getNumSamples());
+    }
+
+    const TemporaryFolder folder;
+    const Sound input = makeDrumLoop (44100.0);
+    const juce::File output = folder / "out.wav";
+};
+
+TEST_F (HostProgram, RendersInLineWithTheInputFromItsFirstSample)
+{
+    ASSERT_EQ (run ("@/in.wav --set outputlevel=-6 mix=0 --set SDactive=on").exitCode, 0u);
+    EXPECT_LT (differenceFromInput (-6.0f), 1.0e-3f);
+}
+
+TEST_F (HostProgram, TakesTheEnvelopesFromTheSidechainFile)
+{
+    auto key = input;
+    key.samples.reverse (0, key.samples.getNumSamples());
+    key.write (folder / "key.wav");
+
+    const auto renderKeyedBy = [&] (const juce::String& sidechain)
+    {
+        EXPECT_EQ (run ("@/in.wav --set attacklevel=12 " + sidechain).exitCode, 0u);
+        return differenceFromInput (0.0f);
+    };
+
+    const auto unkeyed = renderKeyedBy ("");
+    EXPECT_NEAR (renderKeyedBy ("--sidechain @/in.wav"), unkeyed, 1.0e-3f);
+    EXPECT_GT (std::abs (renderKeyedBy ("--sidechain @/key.wav") - unkeyed), 0.02f);
+}
+
+TEST_F (HostProgram, RefusesInOneLineAndWritesNothing)
+{
+    folder.write ("text.wav", "not a sound");
+
+    for (const auto& [arguments, mention] :
+         { std::pair { "@/missing.wav", "missing.wav" }, { "@/text.wav", "text.wav" },
+           { "--sidechain @/in.wav", "sample rate" }, { "--set attack=6", "attack" },
+           { "--set attacklevel=loud", "loud" }, { "--set attacklevel=nan", "nan" },
+           { "--set attacklevel=13", "13" }, { "--set attacklevel=on", "on" },
+           { "--set delta=0.3", "0.3" }, { "--set", "--set" }, { "--loud", "--loud" },
+           { "--plugin @/in.wav", "in.wav" }, { "--out @/missing/out.wav", "out.wav" } })
+    {
+        SCOPED_TRACE (arguments);
+        const auto [exitCode, lines] = run (arguments);
+
+        EXPECT_EQ (exitCode, 1u);
+        EXPECT_EQ (lines.size(), 1) << lines.joinIntoString ("\n");
+        EXPECT_TRUE (lines[0].contains (mention)) << lines[0];
+        EXPECT_FALSE (output.exists());
+    }
+}
+} // namespace

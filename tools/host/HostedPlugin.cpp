@@ -1,0 +1,200 @@
+#include "tools/host/HostedPlugin.h"
+
+#include "support/Json.h"
+#include "support/StateKeys.h"
+#include "tools/host/HostError.h"
+
+#include <charconv>
+#include <optional>
+
+namespace
+{
+// The framework's VST3 host wraps a plug-in's bytes in XML, under these tags.
+constexpr const char* vst3StateTag = "VST3PluginState";
+constexpr const char* vst3ComponentTag = "IComponent";
+
+std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& file)
+{
+    juce::AudioPluginFormatManager formats;
+    formats.addDefaultFormats();
+
+    for (auto* format : formats.getFormats())
+    {
+        juce::OwnedArray<juce::PluginDescription> descriptions;
+        format->findAllTypesForFile (descriptions, file.getFullPathName());
+
+        if (descriptions.isEmpty())
+            continue;
+
+        const HostedPlugin::Setup setup;
+        juce::String error;
+
+        if (auto instance = formats.createPluginInstance (*descriptions.getFirst(),
+                                                          setup.sampleRate, setup.blockSize, error))
+            return instance;
+
+        throw HostError ("Cannot load " + file.getFullPathName() + ": " + error);
+    }
+
+    throw HostError (file.getFullPathName() + " is not a VST3 or VST2 plug-in");
+}
+
+std::optional<double> readValue (const juce::AudioProcessorParameter& parameter,
+                                 const juce::String& text)
+{
+    if (const auto choice = parameter.getAllValueStrings().indexOf (text, true); choice >= 0)
+        return choice;
+
+    // A VST2 lists no choices; a switch gives itself away by what it shows now.
+    const juce::StringArray positions { "off", "on" };
+
+    if (positions.contains (text, true) && positions.contains (parameter.getCurrentValueAsText(), true))
+        return positions.indexOf (text, true);
+
+    const auto digits = text.trimCharactersAtStart ("+").toStdString();
+    const auto* const end = digits.data() + digits.size();
+    double number = 0.0;
+
+    if (const auto [stop, error] = std::from_chars (digits.data(), end, number);
+        error != std::errc() || stop != end || ! std::isfinite (number))
+        return std::nullopt;
+
+    return number;
+}
+} // namespace
+
+HostedPlugin::HostedPlugin (const juce::File& file) : instance (load (file))
+{
+}
+
+HostedPlugin::~HostedPlugin()
+{
+    instance->releaseResources();
+}
+
+void HostedPlugin::prepare (const Setup& newSetup)
+{
+    instance->releaseResources();
+
+    if (isVst3())
+    {
+        const auto main = juce::AudioChannelSet::canonicalChannelSet (newSetup.mainChannels);
+        const auto key = juce::AudioChannelSet::canonicalChannelSet (newSetup.sidechainChannels);
+
+        if (! instance->setBusesLayout ({ .inputBuses = { main, key }, .outputBuses = { main } }))
+            throw HostError ("The plug-in does not take this channel layout");
+    }
+    else if (newSetup.mainChannels != 2 || newSetup.sidechainChannels != 2)
+    {
+        throw HostError ("A VST2 is hosted in stereo only");
+    }
+
+    setup = newSetup;
+    instance->setRateAndBufferSizeDetails (setup.sampleRate, setup.blockSize);
+    instance->prepareToPlay (setup.sampleRate, setup.blockSize);
+}
+
+void HostedPlugin::process (juce::AudioBuffer<float>& block, bool bypassed)
+{
+    midi.clear();
+
+    if (bypassed)
+        instance->processBlockBypassed (block, midi);
+    else
+        instance->processBlock (block, midi);
+}
+
+juce::MemoryBlock HostedPlugin::getChunk() const
+{
+    juce::MemoryBlock chunk;
+
+    if (! isVst3())
+    {
+        juce::VSTPluginFormat::getChunkData (instance.get(), chunk, false);
+        return chunk;
+    }
+
+    juce::MemoryBlock wrapped;
+    instance->getStateInformation (wrapped);
+
+    if (const auto xml = juce::AudioProcessor::getXmlFromBinary (
+            wrapped.getData(), static_cast<int> (wrapped.getSize())))
+        chunk.fromBase64Encoding (xml->getChildElementAllSubText (vst3ComponentTag, {}));
+
+    return chunk;
+}
+
+void HostedPlugin::setChunk (const juce::MemoryBlock& chunk)
+{
+    if (! isVst3())
+    {
+        juce::VSTPluginFormat::setChunkData (instance.get(), chunk.getData(),
+                                             static_cast<int> (chunk.getSize()), false);
+        return;
+    }
+
+    juce::XmlElement xml (vst3StateTag);
+    xml.createNewChildElement (vst3ComponentTag)->addTextElement (chunk.toBase64Encoding());
+
+    juce::MemoryBlock wrapped;
+    juce::AudioProcessor::copyXmlToBinary (xml, wrapped);
+    instance->setStateInformation (wrapped.getData(), static_cast<int> (wrapped.getSize()));
+}
+
+juce::StringArray HostedPlugin::getParameterIdentifiers() const
+{
+    const auto state = getSavedState();
+    juce::StringArray identifiers;
+
+    if (auto* values = state[keys::processorState].getDynamicObject())
+        for (const auto& [name, value] : values->getProperties())
+            if (! value.isString())
+                identifiers.add (name.toString());
+
+    return identifiers;
+}
+
+juce::AudioProcessorParameter& HostedPlugin::getParameter (const juce::String& identifier) const
+{
+    if (auto* parameter = instance->getParameters()[getParameterIdentifiers().indexOf (identifier)])
+        return *parameter;
+
+    throw HostError ("There is no parameter " + identifier.quoted());
+}
+
+double HostedPlugin::getPlainValue (const juce::String& identifier) const
+{
+    return getSavedState()[keys::processorState][juce::Identifier (identifier)];
+}
+
+void HostedPlugin::setParameter (const juce::String& identifier, const juce::String& text)
+{
+    constexpr double tolerance = 1.0e-3;
+
+    if (const auto value = readValue (getParameter (identifier), text))
+    {
+        const auto state = getSavedState();
+        auto values = state[keys::processorState];
+        JsonState::setProperty (values, identifier, *value);
+
+        juce::MemoryBlock chunk;
+        JsonState::writeToMemoryBlock (state, chunk, 0);
+        setChunk (chunk);
+
+        // The plug-in alone knows its ranges: what it had to alter was not in them.
+        if (std::abs (getPlainValue (identifier) - *value) <= tolerance)
+            return;
+    }
+
+    throw HostError (text.quoted() + " is not a value of " + identifier.quoted());
+}
+
+juce::var HostedPlugin::getSavedState() const
+{
+    return JsonDocument::parse (getChunk()).getRoot();
+}
+
+bool HostedPlugin::isVst3() const
+{
+    return instance->getPluginDescription().pluginFormatName == "VST3";
+}

@@ -1,0 +1,23 @@
+#include "tools/host/PluginWindow.h"
+
+#include "tools/host/HostError.h"
+
+PluginWindow::PluginWindow (HostedPlugin& plugin)
+    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton)
+{
+    auto* editor = plugin.getInstance().createEditorIfNeeded();
+
+    if (editor == nullptr)
+        throw HostError ("The plug-in gave no editor");
+
+    setUsingNativeTitleBar (true);
+    setContentOwned (editor, true);
+    setTopLeftPosition (60, 60);
+    setVisible (true);
+}
+
+void PluginWindow::closeButtonPressed()
+{
+    if (onClose)
+        onClose();
+}
