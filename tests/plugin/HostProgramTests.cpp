@@ -83,13 +83,19 @@ TEST_F (HostProgram, RefusesInOneLineAndWritesNothing)
 {
     folder.write ("text.wav", "not a sound");
 
-    for (const auto& [arguments, mention] :
-         { std::pair { "@/missing.wav", "missing.wav" }, { "@/text.wav", "text.wav" },
-           { "--sidechain @/in.wav", "sample rate" }, { "--set attack=6", "attack" },
-           { "--set attacklevel=loud", "loud" }, { "--set attacklevel=nan", "nan" },
-           { "--set attacklevel=13", "13" }, { "--set attacklevel=on", "on" },
-           { "--set delta=0.3", "0.3" }, { "--set", "--set" }, { "--loud", "--loud" },
-           { "--plugin @/in.wav", "in.wav" }, { "--out @/missing/out.wav", "out.wav" } })
+    for (const auto& [arguments, mention] : { std::pair { "@/missing.wav", "missing.wav" },
+                                              { "@/text.wav", "text.wav" },
+                                              { "--sidechain @/in.wav", "sample rate" },
+                                              { "--set attack=6", "attack" },
+                                              { "--set attacklevel=loud", "loud" },
+                                              { "--set attacklevel=nan", "nan" },
+                                              { "--set attacklevel=13", "13" },
+                                              { "--set attacklevel=on", "on" },
+                                              { "--set delta=0.3", "0.3" },
+                                              { "--set", "--set" },
+                                              { "--loud", "--loud" },
+                                              { "--plugin @/in.wav", "in.wav" },
+                                              { "--out @/missing/out.wav", "out.wav" } })
     {
         SCOPED_TRACE (arguments);
         const auto [exitCode, lines] = run (arguments);

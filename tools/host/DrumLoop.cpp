@@ -64,6 +64,7 @@ Sound makeDrumLoop (double sampleRate)
             if (drum.pattern.at (static_cast<size_t> (step)) == 'x')
                 addHit (loop, drum, step * framesPerStep, random);
 
-    loop.samples.applyGain (peakLevel / loop.samples.getMagnitude (0, loop.samples.getNumSamples()));
+    loop.samples.applyGain (peakLevel
+                            / loop.samples.getMagnitude (0, loop.samples.getNumSamples()));
     return loop;
 }

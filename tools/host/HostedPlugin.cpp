@@ -48,7 +48,8 @@ std::optional<double> readValue (const juce::AudioProcessorParameter& parameter,
     // A VST2 lists no choices; a switch gives itself away by what it shows now.
     const juce::StringArray positions { "off", "on" };
 
-    if (positions.contains (text, true) && positions.contains (parameter.getCurrentValueAsText(), true))
+    if (positions.contains (text, true)
+        && positions.contains (parameter.getCurrentValueAsText(), true))
         return positions.indexOf (text, true);
 
     const auto digits = text.trimCharactersAtStart ("+").toStdString();
@@ -63,9 +64,7 @@ std::optional<double> readValue (const juce::AudioProcessorParameter& parameter,
 }
 } // namespace
 
-HostedPlugin::HostedPlugin (const juce::File& file) : instance (load (file))
-{
-}
+HostedPlugin::HostedPlugin (const juce::File& file) : instance (load (file)) {}
 
 HostedPlugin::~HostedPlugin()
 {

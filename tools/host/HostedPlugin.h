@@ -34,7 +34,8 @@ public:
 
     /** The identifiers in parameter order. Neither format tells a host these; the state does. */
     [[nodiscard]] juce::StringArray getParameterIdentifiers() const;
-    [[nodiscard]] juce::AudioProcessorParameter& getParameter (const juce::String& identifier) const;
+    [[nodiscard]] juce::AudioProcessorParameter&
+    getParameter (const juce::String& identifier) const;
 
     /** In the parameter's own unit, as the plug-in would save it now. */
     [[nodiscard]] double getPlainValue (const juce::String& identifier) const;

@@ -1,7 +1,9 @@
 #include "tools/host/LoopPlayer.h"
 
 LoopPlayer::LoopPlayer (HostedPlugin& pluginToPlay, Sound loop, Sound sidechainLoop, Output output)
-    : plugin (pluginToPlay), sound (std::move (loop)), sidechain (std::move (sidechainLoop))
+    : plugin (pluginToPlay),
+      sound (std::move (loop)),
+      sidechain (std::move (sidechainLoop))
 {
     plugin.getInstance().setNonRealtime (false);
     plugin.prepare ({ .sampleRate = sound.sampleRate });
@@ -38,7 +40,8 @@ bool LoopPlayer::startSoundDevice()
 
 void LoopPlayer::getNextAudioBlock (const juce::AudioSourceChannelInfo& request)
 {
-    const auto channels = std::min (request.buffer->getNumChannels(), plugin.getSetup().mainChannels);
+    const auto channels =
+        std::min (request.buffer->getNumChannels(), plugin.getSetup().mainChannels);
 
     for (int done = 0; done < request.numSamples; done += block.getNumSamples())
     {

@@ -49,9 +49,9 @@ void Sound::write (const juce::File& file) const
     {
         auto stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
         const std::unique_ptr<juce::AudioFormatWriter> writer (
-            juce::WavAudioFormat().createWriterFor (stream.release(), sampleRate,
-                                                    static_cast<unsigned> (samples.getNumChannels()),
-                                                    32, {}, 0));
+            juce::WavAudioFormat().createWriterFor (
+                stream.release(), sampleRate, static_cast<unsigned> (samples.getNumChannels()), 32,
+                {}, 0));
 
         if (writer == nullptr
             || ! writer->writeFromAudioSampleBuffer (samples, 0, samples.getNumSamples()))
@@ -64,7 +64,10 @@ void Sound::write (const juce::File& file) const
                          + result.getErrorMessage());
 }
 
-void Sound::copyTo (juce::AudioBuffer<float>& block, int firstChannel, int channels, int position) const
+void Sound::copyTo (juce::AudioBuffer<float>& block,
+                    int firstChannel,
+                    int channels,
+                    int position) const
 {
     const auto frames = juce::Range<int>::withStartAndLength (position, block.getNumSamples())
                             .getIntersectionWith ({ 0, samples.getNumSamples() });

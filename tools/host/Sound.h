@@ -16,5 +16,6 @@ struct Sound
 
     /** Fills `channels` channels of a block, starting at `firstChannel`, from the frames at
         `position` onwards. Mono goes to every channel; before and after the sound is silence. */
-    void copyTo (juce::AudioBuffer<float>& block, int firstChannel, int channels, int position) const;
+    void
+    copyTo (juce::AudioBuffer<float>& block, int firstChannel, int channels, int position) const;
 };
