@@ -37,10 +37,15 @@ public:
     /** Clamps to the range; tells the host only of a change, and without a gesture. */
     void setPlainValueNotifyingHost (float plain);
 
-    /** The mark that the host state lists under "dawm". Any thread. */
+    /** Whether the next host state lists this parameter under "dawm". Any thread. */
+    [[nodiscard]] bool isListedAsHostChanged() const noexcept { return listed.load(); }
+    void setListedAsHostChanged (bool shouldBeListed) noexcept { listed.store (shouldBeListed); }
+
+    /** Whether the host state last restored listed it there. Any thread. */
     [[nodiscard]] bool wasChangedByHost() const noexcept { return changedByHost.load(); }
     void setChangedByHost (bool changed) noexcept { changedByHost.store (changed); }
 
 private:
+    std::atomic<bool> listed { false };
     std::atomic<bool> changedByHost { false };
 };

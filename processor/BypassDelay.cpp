@@ -1,0 +1,48 @@
+#include "processor/BypassDelay.h"
+
+#include <algorithm>
+
+void BypassDelay::prepare (int numChannels, int delayInSamples)
+{
+    ring.setSize (numChannels, std::max (0, delayInSamples));
+    ring.clear();
+    position = 0;
+}
+
+template <typename Visitor>
+void BypassDelay::forEachStretch (const juce::AudioBuffer<float>& block,
+                                  int start,
+                                  Visitor visit) noexcept
+{
+    const auto length = ring.getNumSamples();
+    const auto numChannels = std::min (ring.getNumChannels(), block.getNumChannels());
+
+    while (length > 0 && start < block.getNumSamples())
+    {
+        const auto count = std::min (block.getNumSamples() - start, length - position);
+
+        for (int channel = 0; channel < numChannels; ++channel)
+            visit (channel, start, count, ring.getWritePointer (channel, position));
+
+        start += count;
+        position = position + count < length ? position + count : 0;
+    }
+}
+
+void BypassDelay::remember (const juce::AudioBuffer<float>& block) noexcept
+{
+    forEachStretch (block,
+                    std::max (0, block.getNumSamples() - ring.getNumSamples()),
+                    [&block] (int channel, int start, int count, float* held)
+                    { std::copy_n (block.getReadPointer (channel, start), count, held); });
+}
+
+void BypassDelay::delay (juce::AudioBuffer<float>& block) noexcept
+{
+    forEachStretch (block,
+                    0,
+                    [&block] (int channel, int start, int count, float* held) {
+                        std::swap_ranges (
+                            held, held + count, block.getWritePointer (channel, start));
+                    });
+}
