@@ -31,18 +31,21 @@ void BypassDelay::forEachStretch (const juce::AudioBuffer<float>& block,
 
 void BypassDelay::remember (const juce::AudioBuffer<float>& block) noexcept
 {
-    forEachStretch (block,
-                    std::max (0, block.getNumSamples() - ring.getNumSamples()),
+    forEachStretch (block, std::max (0, block.getNumSamples() - ring.getNumSamples()),
                     [&block] (int channel, int start, int count, float* held)
                     { std::copy_n (block.getReadPointer (channel, start), count, held); });
 }
 
 void BypassDelay::delay (juce::AudioBuffer<float>& block) noexcept
 {
-    forEachStretch (block,
-                    0,
-                    [&block] (int channel, int start, int count, float* held) {
-                        std::swap_ranges (
-                            held, held + count, block.getWritePointer (channel, start));
-                    });
+    if (ring.getNumSamples() == 0)
+        return;
+
+    for (auto channel = ring.getNumChannels(); channel < block.getNumChannels(); ++channel)
+        block.clear (channel, 0, block.getNumSamples());
+
+    forEachStretch (
+        block, 0,
+        [&block] (int channel, int start, int count, float* held)
+        { std::swap_ranges (held, held + count, block.getWritePointer (channel, start)); });
 }

@@ -16,7 +16,7 @@ public:
     /** Takes in a block that is about to be processed. Copies at most the delay's length. */
     void remember (const juce::AudioBuffer<float>& block) noexcept;
 
-    /** Delays a block in place. */
+    /** Delays a block in place, and silences any channel that it was not prepared for. */
     void delay (juce::AudioBuffer<float>& block) noexcept;
 
 private:

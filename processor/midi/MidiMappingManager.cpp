@@ -11,7 +11,9 @@ constexpr int controllerMessageSize = 3;
 } // namespace
 
 MidiMappingManager::MidiMappingManager (juce::AudioProcessor& owner)
-    : processor (owner), heldController (noController), excludedController (noController)
+    : processor (owner),
+      heldController (noController),
+      excludedController (noController)
 {
 }
 
@@ -72,7 +74,8 @@ bool MidiMappingManager::assignCc (int number, const juce::String& identifier)
     if (excludedController != noController && excludedController == number)
         return false;
 
-    const auto existing = std::ranges::find (mappings, identifier, &MidiMappings::value_type::second);
+    const auto existing =
+        std::ranges::find (mappings, identifier, &MidiMappings::value_type::second);
 
     if (existing != mappings.end())
     {

@@ -40,8 +40,8 @@ SettingsParameters SettingsParameters::create (bool withActive, ParameterList& o
         .active = withActive ? add<Bool> (owner, id::active, "Active", true) : nullptr,
         .useOpenGL = add<Bool> (owner, id::useOpenGL, "Use OpenGL", false),
         .showMeters = add<Bool> (owner, id::showMeters, "Show Meters", true),
-        .meterBrightness = add<Float> (
-            owner, id::meterBrightness, "Animation Brightness", 0.0f, 100.0f, 100.0f, "%"),
+        .meterBrightness = add<Float> (owner, id::meterBrightness, "Animation Brightness", 0.0f,
+                                       100.0f, 100.0f, "%"),
         .colourScheme = add<Choice> (owner, id::colourScheme, "Color Scheme", schemes, 1),
         .uiScale = add<Float> (owner, id::uiScale, "UI Scale", 0.5f, 4.0f, 1.0f, ""),
     };

@@ -17,7 +17,8 @@ struct SettingsParameters
     /** What earlier versions called the OpenGL switch in their states. */
     static constexpr auto olderOpenGLIdentifier = "meters";
 
-    /** Creates the parameters, in the order in which the host sees them, and gives them to `owner`. */
+    /** Creates the parameters, in the order in which the host sees them, and gives them to `owner`.
+     */
     [[nodiscard]] static SettingsParameters create (bool withActive, ParameterList& owner);
 
     [[nodiscard]] static bool isSetting (const juce::String& identifier) noexcept;

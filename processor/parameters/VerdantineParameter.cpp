@@ -43,6 +43,13 @@ void VerdantineParameter::setDefaultValue (float normalised)
 
 void VerdantineParameter::setValueWithGesture (float normalised)
 {
+    // A parameter that belongs to no processor has no host to make a gesture to.
+    if (getParameterIndex() < 0)
+    {
+        setValueNotifyingHost (normalised);
+        return;
+    }
+
     beginChangeGesture();
     setValueNotifyingHost (normalised);
     endChangeGesture();
@@ -70,11 +77,8 @@ VerdantineParameter::Range VerdantineParameter::makeWholeNumberRange (int first,
     const auto toWholeNumber = [] (float start, float end, float plain)
     { return static_cast<float> (juce::roundToInt (std::clamp (plain, start, end))); };
 
-    Range wholeNumbers (static_cast<float> (first),
-                        static_cast<float> (std::max (first, last)),
-                        toPlainValue,
-                        toNormalisedValue,
-                        toWholeNumber);
+    Range wholeNumbers (static_cast<float> (first), static_cast<float> (std::max (first, last)),
+                        toPlainValue, toNormalisedValue, toWholeNumber);
     wholeNumbers.interval = 1.0f;
     return wholeNumbers;
 }

@@ -61,8 +61,8 @@ juce::String VerdantineParameterFloat::formatValue (float normalised,
         return label;
 
     const auto rounded = roundToDecimals (toPlain (normalised), decimals);
-    auto text = decimals > 0 ? juce::String (rounded, decimals)
-                             : juce::String (juce::roundToInt (rounded));
+    auto text =
+        decimals > 0 ? juce::String (rounded, decimals) : juce::String (juce::roundToInt (rounded));
 
     if (maximumLength > 0)
         text = text.substring (0, maximumLength);
