@@ -13,7 +13,7 @@
 class PageAlert : public juce::Component
 {
 public:
-    explicit PageAlert (const VerdantineParameterFloat* uiScaleParameter);
+    explicit PageAlert (UiScale);
 
     /** Tells the user something, such as why an action failed, above an OK button. */
     void showNotice (const juce::String& title, const juce::String& message);
@@ -31,7 +31,7 @@ private:
     void show (const juce::String& title, const juce::String& message);
     [[nodiscard]] juce::Rectangle<int> getBox() const;
 
-    const VerdantineParameterFloat* uiScale;
+    UiScale uiScale;
     VerdantineLabel titleLabel, messageLabel;
     FilledButton cancelButton, confirmButton;
     std::function<void()> confirmAction;

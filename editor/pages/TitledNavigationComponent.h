@@ -10,9 +10,7 @@
 class TitledNavigationComponent : public VerdantinePage::NavigationComponent
 {
 public:
-    TitledNavigationComponent (VerdantinePage& pageToExit,
-                               const juce::String& title,
-                               const VerdantineParameterFloat* uiScaleParameter);
+    TitledNavigationComponent (VerdantinePage& pageToExit, const juce::String& title, UiScale);
 
     [[nodiscard]] int getPreferredWidth() const override { return fullWidth; }
 
@@ -23,7 +21,7 @@ protected:
     [[nodiscard]] juce::Rectangle<int> getExitButtonBounds() const;
 
 private:
-    const VerdantineParameterFloat* uiScale;
+    UiScale uiScale;
     VerdantineLabel titleLabel;
     VerdantineExitButton exitButton;
 };

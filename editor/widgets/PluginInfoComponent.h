@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "editor/style/RecolouredSvg.h"
 
 /** A logo in the scheme's foreground colour, with the product's name and version as its tooltip.
     Message thread only.
@@ -14,6 +14,5 @@ public:
     void paint (juce::Graphics&) override;
 
 private:
-    std::unique_ptr<juce::Drawable> drawable;
-    juce::Colour currentColour;
+    RecolouredSvg logo;
 };
