@@ -1,17 +1,11 @@
 #include "support/AtomicFile.h"
 
-#include <filesystem>
+#include "support/SystemCalls.h"
 
 namespace
 {
 // No extension that a preset scan looks for, so a write in progress is never listed.
 constexpr const char* unfinishedExtension = ".unfinished";
-
-std::filesystem::path toPath (const juce::File& file)
-{
-    const auto bytes = file.getFullPathName().toStdString();
-    return std::u8string (bytes.begin(), bytes.end());
-}
 
 juce::Result writeWhole (juce::InputStream& content, const juce::File& file)
 {
@@ -74,15 +68,8 @@ juce::Result copyAtomically (const juce::File& source, const juce::File& target)
 juce::Result renameAtomically (const juce::File& source, const juce::File& target)
 {
     std::error_code error;
-    std::filesystem::rename (toPath (source), toPath (target), error);
-
-    if (! error)
-        return juce::Result::ok();
-
-    // The system's wording may not be UTF-8.
-    const auto reason = error.message();
-    return juce::Result::fail (
-        juce::String::createStringFromData (reason.data(), static_cast<int> (reason.size())));
+    std::filesystem::rename (toSystemPath (source), toSystemPath (target), error);
+    return error ? juce::Result::fail (getErrorText (error)) : juce::Result::ok();
 }
 
 bool isUnfinishedWrite (const juce::File& file)
