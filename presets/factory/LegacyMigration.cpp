@@ -1,0 +1,163 @@
+#include "presets/factory/LegacyMigration.h"
+
+#include "presets/factory/Paths.h"
+
+namespace
+{
+constexpr auto userBankName = "User";
+
+/** The first of "Name.ext", "Name (2).ext" and so on that is free or already holds this content.
+    Repeating an interrupted copy therefore adds no duplicates.
+*/
+juce::File findPlaceFor (const juce::File& file, const juce::File& folder)
+{
+    auto place = childOf (folder, file.getFileName());
+
+    for (int number = 2; place.exists() && ! place.hasIdenticalContentTo (file); ++number)
+    {
+        const auto extension = file.getFileExtension();
+        const auto stem = file.getFileName().dropLastCharacters (extension.length());
+        place = childOf (folder, stem + " (" + juce::String (number) + ")" + extension);
+    }
+
+    return place;
+}
+
+StepFailure check (std::error_code error, const juce::File& path, const char* detail)
+{
+    if (! error)
+        return std::nullopt;
+
+    return SyncFailure { SyncCode::writeFailed, syncStep::migrate, path, detail, error };
+}
+} // namespace
+
+LegacyMigration::LegacyMigration (const juce::File& presetRoot, FileOperations& fileOperations)
+    : files (fileOperations),
+      root (presetRoot),
+      userFolder (root.getChildFile (userBankName)),
+      backupFolder (root.getSiblingFile ("Old Presets")),
+      workFolder (root.getFullPathName() + ".migrating"),
+      workUserFolder (workFolder.getChildFile (userBankName)),
+      interrupted (workFolder.isDirectory())
+{
+}
+
+StepFailure LegacyMigration::backUp()
+{
+    if (const auto error = copyChildren (root, backupFolder, {}))
+        return SyncFailure { SyncCode::backupFailed, syncStep::migrate, backupFolder,
+                             "backup before migration failed; presets left untouched", error };
+
+    return std::nullopt;
+}
+
+StepFailure LegacyMigration::clearOldLayout (const InstallPlan::Migration& migration)
+{
+    if (auto failure = createFolder (workUserFolder))
+        return failure;
+
+    // Obsolete items go first, so that an old factory preset is not taken for the user's.
+    for (const auto& item : migration.obsoleteItems)
+        if (auto failure = removeOld (item))
+            return failure;
+
+    for (const auto& file : listChildren (root))
+        if (file.existsAsFile() && matchesPattern (file.getFileName(), migration.userGlob))
+            if (auto failure = moveInto (file, workUserFolder))
+                return failure;
+
+    for (const auto& file : listChildren (root))
+        if (auto failure = removeOld (file))
+            return failure;
+
+    return std::nullopt;
+}
+
+StepFailure LegacyMigration::restoreUserFiles()
+{
+    if (auto failure = createFolder (userFolder))
+        return failure;
+
+    for (const auto& file : listChildren (workUserFolder))
+        if (auto failure = moveInto (file, userFolder))
+            return failure;
+
+    return check (files.removeRecursively (workFolder), workFolder,
+                  "could not remove the migration's work folder");
+}
+
+bool LegacyMigration::matchesPattern (const juce::String& fileName, const juce::String& pattern)
+{
+    return pattern.startsWithChar ('*') ? fileName.endsWithIgnoreCase (pattern.substring (1))
+                                        : fileName.equalsIgnoreCase (pattern);
+}
+
+std::error_code LegacyMigration::copyInto (const juce::File& source,
+                                           const juce::File& folder,
+                                           juce::Array<juce::File> entered)
+{
+    if (source.isDirectory())
+        return copyChildren (source, childOf (folder, source.getFileName()), std::move (entered));
+
+    const auto place = findPlaceFor (source, folder);
+    const auto isDanglingLink = source.isSymbolicLink() && ! source.exists();
+
+    if (place.exists() || isDanglingLink)
+        return {};
+
+    return files.replaceWithCopy (source, place).error;
+}
+
+std::error_code LegacyMigration::copyChildren (const juce::File& source,
+                                               const juce::File& target,
+                                               juce::Array<juce::File> entered)
+{
+    // A link back to a folder on the way here, or to one that holds the copy, would never end.
+    const auto real = resolveLinks (source);
+
+    if (! entered.isEmpty()
+        && (entered.contains (real) || isAtOrBelow (resolveLinks (target), real)))
+        return {};
+
+    entered.add (real);
+
+    if (const auto error = files.createFolder (target))
+        return error;
+
+    for (const auto& child : listChildren (source))
+        if (const auto error = copyInto (child, target, entered))
+            return error;
+
+    return {};
+}
+
+StepFailure LegacyMigration::moveInto (const juce::File& source, const juce::File& folder)
+{
+    const auto isPlainFile = source.existsAsFile() && ! source.isSymbolicLink();
+
+    if (isPlainFile && ! files.rename (source, findPlaceFor (source, folder)))
+        return std::nullopt;
+
+    // No rename reaches a linked root on another drive.
+    auto error = copyInto (source, folder, {});
+
+    if (! error)
+        error = files.removeRecursively (source);
+
+    return check (error, source, "could not move user preset");
+}
+
+StepFailure LegacyMigration::createFolder (const juce::File& folder)
+{
+    return check (files.createFolder (folder), folder, "could not create destination folder");
+}
+
+StepFailure LegacyMigration::removeOld (const juce::File& file)
+{
+    // After an interruption "User" may hold restored files, and presets saved since.
+    if (interrupted && isAtOrBelow (file, userFolder))
+        return std::nullopt;
+
+    return check (files.removeRecursively (file), file, "could not remove the old layout");
+}

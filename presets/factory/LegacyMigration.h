@@ -1,0 +1,50 @@
+#pragma once
+
+#include "presets/factory/FileOperations.h"
+#include "presets/factory/InstallPlan.h"
+
+/** Moves a preset folder of the older layout aside and carries the user's own presets over.
+
+    The order is: back up the root, create the work folder, move the user's files into it, empty
+    the root, move the files to "User", remove the work folder. Each step can be repeated, and the
+    work folder exists from the first change to the last, so finding one means "carry on".
+    The root itself is never removed, so it may be a link. The caller holds the installation's lock.
+*/
+class LegacyMigration
+{
+public:
+    LegacyMigration (const juce::File& presetRoot, FileOperations&);
+
+    [[nodiscard]] bool wasInterrupted() const noexcept { return interrupted; }
+    [[nodiscard]] const juce::File& getBackupFolder() const noexcept { return backupFolder; }
+
+    /** Leaves the root untouched, and never replaces a different file in an existing backup. */
+    [[nodiscard]] StepFailure backUp();
+
+    /** Only after a successful backup. */
+    [[nodiscard]] StepFailure clearOldLayout (const InstallPlan::Migration&);
+
+    [[nodiscard]] StepFailure restoreUserFiles();
+
+    /** "*rest" matches names that end in the rest, anything else only itself; ignores case. */
+    [[nodiscard]] static bool matchesPattern (const juce::String& fileName,
+                                              const juce::String& pattern);
+
+private:
+    [[nodiscard]] std::error_code
+    copyInto (const juce::File& source, const juce::File& folder, juce::Array<juce::File> entered);
+    [[nodiscard]] std::error_code copyChildren (const juce::File& source,
+                                                const juce::File& target,
+                                                juce::Array<juce::File> entered);
+    [[nodiscard]] StepFailure moveInto (const juce::File& source, const juce::File& folder);
+    [[nodiscard]] StepFailure createFolder (const juce::File&);
+    [[nodiscard]] StepFailure removeOld (const juce::File&);
+
+    FileOperations& files;
+    const juce::File root;
+    const juce::File userFolder;
+    const juce::File backupFolder;
+    const juce::File workFolder;
+    const juce::File workUserFolder;
+    const bool interrupted;
+};

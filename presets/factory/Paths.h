@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+/** `folder.getChildFile`, except that a leading "~" is part of the name, not a home folder. */
+[[nodiscard]] juce::File childOf (const juce::File& folder, const juce::String& relativePath);
+
+/** The files and folders directly in a folder, hidden ones included, in order of name. */
+[[nodiscard]] juce::Array<juce::File> listChildren (const juce::File& folder);
+
+[[nodiscard]] bool hasChildren (const juce::File& folder);
+
+/** Applies an untrusted path, with either kind of slash, to a folder. Gives nothing for a path
+    that is absolute or that the system would read differently. The result may still lie outside
+    the folder, through ".." or a link.
+*/
+[[nodiscard]] std::optional<juce::File> applyRelativePath (const juce::File& folder,
+                                                           const juce::String& path);
+
+/** Where the file really is, or would be if it were created. */
+[[nodiscard]] juce::File resolveLinks (const juce::File&);
+
+/** Compares the paths as they are written. */
+[[nodiscard]] bool isAtOrBelow (const juce::File& file, const juce::File& folder);
