@@ -1,13 +1,16 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "browser/bar/PresetSlotButton.h"
+#include "browser/bar/PresetSlotCopyButton.h"
+#include "browser/bar/VerdantinePresetList.h"
+#include "editor/widgets/VerdantineLabel.h"
 
 #include <memory>
 
 class ManagedTimerSource;
-class PellucidorProcessor;
 class PresetLibraryPage;
 class PresetSavePage;
+class VerdantineAudioProcessor;
 class VerdantinePage;
 class VerdantineParameterBool;
 
@@ -17,7 +20,9 @@ class VerdantineParameterBool;
     It owns those three pages but never shows one itself; it asks its listeners to.
     Message thread only.
 */
-class VerdantinePresetBar final : public juce::Component
+class VerdantinePresetBar final : public juce::Component,
+                                  private VerdantinePresetManager::Listener,
+                                  private juce::ChangeListener
 {
 public:
     class Listener
@@ -34,7 +39,7 @@ public:
     /** The previews are copies of the main page, which the library and save pages show scaled
         down. Without an `activeParameter` those two pages have no ACTIVE switch.
     */
-    VerdantinePresetBar (PellucidorProcessor&,
+    VerdantinePresetBar (VerdantineAudioProcessor&,
                          std::unique_ptr<VerdantinePage> settingsPage,
                          std::unique_ptr<VerdantinePage> libraryPreview,
                          std::unique_ptr<VerdantinePage> savePreview,
@@ -48,18 +53,37 @@ public:
     /** To be called after every change of page; `page` may be null. */
     void setCurrentPage (VerdantinePage* page, bool isMainPage);
 
+    void lookAndFeelChanged() override;
     void resized() override;
 
 private:
-    class Controls;
+    void slotStateChanged (VerdantinePresetManager&) override { updateSlots(); }
+    void scanStateChanged (VerdantinePresetManager&) override { updateScanState(); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
+    void connectButtons();
     void requestPage (VerdantinePage&);
+    void toggleLibrary();
+    void stepPreset (bool previous);
 
-    juce::ListenerList<Listener> listeners;
+    void updateScanState();
+    void updateSlots();
+    void updateUndoButtons();
+    void updateUpdateIndicator();
+
+    VerdantineAudioProcessor& processor;
+    VerdantinePresetManager& manager;
+    UiScale uiScale;
     std::unique_ptr<VerdantinePage> settingsPage;
+    VerdantinePresetList presetList;
+    VerdantineLabel scanLabel;
+    VerdantineClosedPathButton previousButton, nextButton;
+    FilledButton undoButton, redoButton, libraryButton, saveButton, settingsButton;
+    PresetSlotButton slotButton;
+    PresetSlotCopyButton copyButton;
+    juce::ListenerList<Listener> listeners;
     std::unique_ptr<PresetLibraryPage> libraryPage;
     std::unique_ptr<PresetSavePage> savePage;
-    std::unique_ptr<Controls> controls;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VerdantinePresetBar)
 };
