@@ -4,12 +4,15 @@
 #include "support/Product.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace
 {
 // Far above anything the product writes, and far below what a host's small thread stack bears.
 constexpr int maximumJsonDepth = 64;
 constexpr int maximumXmlTags = 256;
+
+constexpr size_t unicodeEscapeLength = 6;
 
 /** Reads strings as the framework's parser does, single quotes included, so that the two agree on
     what is a bracket for as long as the parser finds no error. */
@@ -41,6 +44,49 @@ bool isNestedTooDeeply (const juce::String& text)
     return false;
 }
 
+/** The UTF-16 unit of the "\uXXXX" that the text starts with, or 0. */
+juce::juce_wchar readUnicodeEscape (std::string_view text)
+{
+    unsigned unit = 0;
+
+    if (text.size() < unicodeEscapeLength || ! text.starts_with ("\\u"))
+        return 0;
+
+    const auto* end = text.data() + unicodeEscapeLength;
+    const auto isComplete = std::from_chars (text.data() + 2, end, unit, 16).ptr == end;
+    return isComplete ? static_cast<juce::juce_wchar> (unit) : 0;
+}
+
+/** The framework writes a character beyond U+FFFF, such as an emoji, as two escapes, but reads
+    those back as two invalid characters. This puts the character itself in their place. */
+juce::String joinSurrogatePairs (const juce::String& text)
+{
+    const std::string_view bytes = text.toRawUTF8();
+    std::string joined;
+    size_t copied = 0;
+
+    for (auto at = bytes.find ('\\'); at != std::string_view::npos; at = bytes.find ('\\', at + 2))
+    {
+        const auto high = readUnicodeEscape (bytes.substr (at));
+
+        if (high < 0xd800 || high > 0xdbff)
+            continue;
+
+        const auto low = readUnicodeEscape (bytes.substr (at + unicodeEscapeLength));
+
+        if (low < 0xdc00 || low > 0xdfff)
+            continue;
+
+        joined += bytes.substr (copied, at - copied);
+        joined += juce::String::charToString (0x10000 + ((high - 0xd800) << 10) + (low - 0xdc00))
+                      .toRawUTF8();
+        copied = at + 2 * unicodeEscapeLength;
+        at = copied - 2;
+    }
+
+    return copied == 0 ? text : juce::String (joined.append (bytes.substr (copied)));
+}
+
 void flattenInto (juce::DynamicObject& flat, const juce::var& state, const juce::String& prefix)
 {
     if (auto* object = state.getDynamicObject())
@@ -60,7 +106,7 @@ juce::var parseJson (const juce::String& text)
 {
     juce::var root;
 
-    if (isNestedTooDeeply (text) || juce::JSON::parse (text, root).failed())
+    if (isNestedTooDeeply (text) || juce::JSON::parse (joinSurrogatePairs (text), root).failed())
         return {};
 
     return root;

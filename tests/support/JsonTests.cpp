@@ -29,6 +29,18 @@ TEST (Json, TakesBracketsInTextAndLongListsForWhatTheyAre)
     EXPECT_TRUE (parseJson (R"({"a": 1, "b": )").isVoid());
 }
 
+TEST (Json, ReadsBackEveryCharacterThatItWrites)
+{
+    for (const auto* utf8 : { "Kick \xf0\x9f\xa5\x81\xf0\x9f\x94\xa5 \xc3\xa9", R"(\ud83e\udd41)" })
+    {
+        const auto text = juce::String::fromUTF8 (utf8);
+        EXPECT_EQ (parseJson (juce::JSON::toString (juce::StringArray (text)))[0].toString(), text);
+    }
+
+    for (const auto* cutShort : { R"(["\)", R"(["\ud83e)", R"(["\ud83e\udd4)" })
+        EXPECT_TRUE (parseJson (cutShort).isVoid()) << cutShort;
+}
+
 TEST (Json, PadsOnlyShortBlocksAndReadsBothBack)
 {
     for (const auto length : { 10, 2000 })
