@@ -1,0 +1,29 @@
+#include "presets/format/PresetPaths.h"
+
+juce::String relativePathOf (const juce::File& file, const juce::File& root)
+{
+    const std::string_view path = file.getFullPathName().toRawUTF8();
+    const std::string_view rootPath = root.getFullPathName().toRawUTF8();
+    const auto length = rootPath.size();
+
+    if (path.size() > length && path.starts_with (rootPath)
+        && path[length] == static_cast<char> (juce::File::getSeparatorChar()))
+    {
+        const auto rest = path.substr (length + 1);
+        return juce::String::fromUTF8 (rest.data(), static_cast<int> (rest.size()));
+    }
+
+    return file.getRelativePathFrom (root);
+}
+
+juce::File fileAt (const juce::File& root, const juce::String& relativePath)
+{
+    return root.getChildFile (relativePath.startsWithChar ('~') ? "./" + relativePath
+                                                                : relativePath);
+}
+
+juce::String bankNameOf (const juce::String& relativePath)
+{
+    const auto separator = relativePath.indexOfChar (juce::File::getSeparatorChar());
+    return separator < 0 ? juce::String() : relativePath.substring (0, separator);
+}

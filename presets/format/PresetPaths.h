@@ -1,0 +1,13 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** The file's path from the root, with the platform's separator. For a file inside the root this
+    does not touch the disk. */
+[[nodiscard]] juce::String relativePathOf (const juce::File&, const juce::File& root);
+
+/** The inverse. Unlike File::getChildFile it takes a leading '~' for part of a name. */
+[[nodiscard]] juce::File fileAt (const juce::File& root, const juce::String& relativePath);
+
+/** The first folder of a relative path; empty if it has none. */
+[[nodiscard]] juce::String bankNameOf (const juce::String& relativePath);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "presets/format/Preset.h"
+#include "presets/library/NameColumn.h"
+
+#include <ranges>
+#include <unordered_set>
+
+/** Positions in a PresetIndex. */
+using PresetRows = std::vector<size_t>;
+
+using HashSet = std::unordered_set<juce::String>;
+
+/** A library as a table, one row for each preset, with every key that filtering, sorting and
+    grouping need. All the work on texts is done once, when it is built. */
+struct PresetIndex
+{
+    static constexpr const char* noCategory = "no category";
+    static constexpr const char* unknownAuthor = "unknown";
+
+    PresetIndex() = default;
+    PresetIndex (PresetList, const juce::File& root);
+
+    [[nodiscard]] size_t size() const { return presets.size(); }
+    [[nodiscard]] PresetList presetsAt (const PresetRows&) const;
+
+    /** For each row, whether its hash is one of these. */
+    [[nodiscard]] std::vector<bool> mark (const HashSet&) const;
+
+    /** Where the row's tags lie in `tags`. */
+    [[nodiscard]] auto tagPositionsOf (size_t row) const
+    {
+        return std::views::iota (firstTag[row], firstTag[row + 1]);
+    }
+
+    PresetList presets;
+    std::vector<std::string> relativePaths;
+
+    /** Every text that a search looks at, case-folded, with zero bytes between them. */
+    std::vector<std::string> searchTexts;
+
+    /** An empty name ranks last. */
+    NameColumn names, categories, authors, banks;
+
+    /** With "no category", "unknown" and "no bank" for an empty name; these rank last. */
+    NameColumn categoryGroups, authorGroups, bankGroups;
+
+    NameColumn tags;
+    std::vector<size_t> firstTag { 0 };
+
+    PresetRows rowsByName;
+    std::unordered_multimap<juce::String, size_t> rowsOfHash;
+};
+
+/** Moves the marked rows to the front and keeps the order otherwise. */
+[[nodiscard]] PresetRows markedFirst (PresetRows, const std::vector<bool>& marks);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "presets/library/LibrarySnapshot.h"
+#include "presets/library/ScanStatus.h"
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+class PresetReader;
+
+/** Reads every preset under the root and skips the files that are none.
+
+    Blocks on the disk. Reports after every tenth file, on the calling thread, and returns nothing
+    once the flag is set.
+*/
+[[nodiscard]] std::optional<LibrarySnapshot>
+scanPresets (const juce::File& root,
+             const PresetReader&,
+             const std::atomic<bool>& cancelled,
+             const std::function<void (ScanStatus)>& reportProgress);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "presets/library/PresetIndex.h"
+#include "presets/library/PresetTree.h"
+
+class FeaturedNames;
+
+/** Arranges a library and the filter's results for the preset menu. Compares no texts. */
+[[nodiscard]] PresetTree buildPresetTree (const PresetIndex&,
+                                          const PresetRows& results,
+                                          const HashSet& favourites,
+                                          const FeaturedNames&);

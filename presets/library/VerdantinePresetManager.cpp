@@ -1,0 +1,297 @@
+// The manager's life, its messages, and the library that everything else derives from.
+
+#include "presets/library/VerdantinePresetManager.h"
+
+#include "presets/format/PresetPaths.h"
+#include "presets/format/PresetReader.h"
+#include "presets/library/BankList.h"
+#include "presets/library/ComparisonSlots.h"
+#include "presets/library/DefaultPresetFile.h"
+#include "presets/library/Favourites.h"
+#include "presets/library/FeaturedNames.h"
+#include "presets/library/LibraryWorker.h"
+#include "presets/library/PresetCache.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr const char* refreshPresetMessage = "refresh_preset";
+constexpr const char* resetSlotsMessage = "reset_slots";
+constexpr int parameterPollsPerSecond = 20;
+
+PresetList::const_iterator findFile (const PresetList& presets, const juce::File& file)
+{
+    return std::ranges::find (presets, file, &Preset::getFile);
+}
+
+void addOrReplace (PresetList& presets, const std::shared_ptr<Preset>& preset)
+{
+    if (const auto old = findFile (presets, preset->getFile()); old != presets.end())
+        presets.erase (old);
+
+    presets.push_back (preset);
+}
+} // namespace
+
+VerdantinePresetManager::VerdantinePresetManager (
+    PresetOwner& presetOwner,
+    const Environment& environment,
+    std::unique_ptr<Preset::Validator> validator,
+    std::unique_ptr<Preset::Validator> legacyValidator,
+    std::unique_ptr<Preset::Hasher> hasher)
+    : owner (presetOwner),
+      presetRoot (environment.getPresetRoot()),
+      reader (std::make_unique<PresetReader> (std::move (validator),
+                                              std::move (legacyValidator),
+                                              std::move (hasher))),
+      library (std::make_unique<PresetIndex>()),
+      favourites (std::make_unique<Favourites> (presetRoot)),
+      featured (std::make_unique<FeaturedNames>()),
+      slots (std::make_unique<ComparisonSlots>()),
+      worker (std::make_unique<LibraryWorker> (environment,
+                                               *reader,
+                                               static_cast<juce::ActionBroadcaster&> (*this)))
+{
+    // Without its folder the library is merely empty.
+    presetRoot.createDirectory();
+    addActionListener (this);
+}
+
+VerdantinePresetManager::~VerdantinePresetManager()
+{
+    stopTimer();
+    removeAllActionListeners();
+
+    if (watchedProcessor != nullptr)
+        watchedProcessor->removeListener (this);
+
+    worker.reset();
+}
+
+void VerdantinePresetManager::initialise()
+{
+    // The message thread may answer the worker before this thread has finished here.
+    const juce::ScopedLock lock (getStateLock());
+
+    defaultPreset = readDefaultPreset (presetRoot, *reader);
+    favourites->load();
+    const auto cacheLoaded = loadCache();
+    worker->startStartupJob (cacheLoaded ? std::optional (rootHash) : std::nullopt);
+    resetSlots();
+
+    watchedProcessor = &owner.getAudioProcessor();
+    watchedProcessor->addListener (this);
+    startTimerHz (parameterPollsPerSecond);
+}
+
+void VerdantinePresetManager::addListener (Listener* listener)
+{
+    const juce::ScopedLock lock (getStateLock());
+
+    if (listener != nullptr)
+        listeners.add (listener);
+}
+
+void VerdantinePresetManager::removeListener (Listener* listener)
+{
+    const juce::ScopedLock lock (getStateLock());
+
+    if (listener != nullptr)
+        listeners.remove (listener);
+}
+
+void VerdantinePresetManager::notify (void (Listener::*callback) (VerdantinePresetManager&))
+{
+    const juce::ScopedLock lock (getStateLock());
+    listeners.call ([this, callback] (Listener& listener) { (listener.*callback) (*this); });
+}
+
+juce::CriticalSection& VerdantinePresetManager::getStateLock() const
+{
+    return owner.getStateLock();
+}
+
+juce::File VerdantinePresetManager::getPresetRoot() const
+{
+    return presetRoot;
+}
+
+juce::File VerdantinePresetManager::getUserFolder() const
+{
+    return presetRoot.getChildFile (Bank::userName);
+}
+
+void VerdantinePresetManager::requestRefreshPreset()
+{
+    sendActionMessage (refreshPresetMessage);
+}
+
+void VerdantinePresetManager::requestResetSlots()
+{
+    sendActionMessage (resetSlotsMessage);
+}
+
+void VerdantinePresetManager::actionListenerCallback (const juce::String& message)
+{
+    if (message == LibraryWorker::scanProgress)
+        notify (&Listener::scanStateChanged);
+    else if (message == LibraryWorker::scanCompleted || message == LibraryWorker::scanSkipped)
+        finishScan();
+    else if (message == refreshPresetMessage)
+        loadPreset (nullptr, false, true);
+    else if (message == resetSlotsMessage)
+        resetSlots();
+}
+
+//==================================================================================================
+void VerdantinePresetManager::setLibrary (PresetList presets)
+{
+    installLibrary (std::move (presets), AfterMove::applyUnlessModified);
+}
+
+void VerdantinePresetManager::installLibrary (PresetList presets, AfterMove afterMove)
+{
+    const juce::ScopedLock lock (getStateLock());
+
+    library = std::make_unique<PresetIndex> (std::move (presets), presetRoot);
+    resultRows.clear();
+    banks = listBanks (*library, presetRoot);
+    moveCurrentPresetIntoLibrary (afterMove);
+
+    notify (&Listener::banksChanged);
+    notify (&Listener::presetsChanged);
+    loadFeatured();
+    applyFilter();
+}
+
+void VerdantinePresetManager::moveCurrentPresetIntoLibrary (AfterMove afterMove)
+{
+    if (currentPreset == nullptr)
+        return;
+
+    const auto record = findFile (library->presets, currentPreset->getFile());
+
+    if (record == library->presets.end())
+        return;
+
+    if (afterMove == AfterMove::applyUnlessModified && ! modified)
+    {
+        loadPreset (*record, false, true);
+    }
+    else
+    {
+        currentPreset = *record;
+        notify (&Listener::currentPresetChanged);
+    }
+}
+
+void VerdantinePresetManager::addAndLoad (const std::shared_ptr<Preset>& preset)
+{
+    const juce::ScopedLock lock (getStateLock());
+
+    if (worker->hasJob())
+        addedDuringScan.push_back (preset);
+
+    auto presets = library->presets;
+    addOrReplace (presets, preset);
+
+    // Applying the outgoing preset on the way would let it be heard, and recorded by the host.
+    installLibrary (std::move (presets), AfterMove::keepSound);
+    loadPreset (preset, false, true);
+    setNavigationList (&tree.userPresets);
+    writeCache();
+}
+
+PresetList VerdantinePresetManager::getAllPresets() const
+{
+    const juce::ScopedLock lock (getStateLock());
+    return library->presets;
+}
+
+std::vector<std::shared_ptr<PresetBank>> VerdantinePresetManager::getBanks() const
+{
+    const juce::ScopedLock lock (getStateLock());
+    return banks;
+}
+
+juce::String VerdantinePresetManager::getBankName (const std::shared_ptr<Preset>& preset) const
+{
+    return preset != nullptr ? bankNameOf (relativePathOf (preset->getFile(), presetRoot))
+                             : juce::String();
+}
+
+//==================================================================================================
+bool VerdantinePresetManager::loadCache()
+{
+    auto cached = readPresetCache (presetRoot);
+
+    if (! cached.has_value())
+        return false;
+
+    setLibrary (std::move (cached->presets));
+    rootHash = cached->rootHash;
+    return true;
+}
+
+void VerdantinePresetManager::writeCache()
+{
+    // A library that still waits for its scan must not pass for the whole of it. A failed write
+    // costs the next start a scan and nothing more.
+    if (rootHash.isNotEmpty() && writePresetCache (presetRoot, { library->presets, rootHash }).failed())
+        worker->setCacheConfirmed (false);
+}
+
+void VerdantinePresetManager::rescan()
+{
+    const juce::ScopedLock lock (getStateLock());
+
+    if (worker->hasJob())
+        return;
+
+    rootHash.clear();
+    setLibrary ({});
+    notify (&Listener::scanStateChanged);
+    worker->startScan();
+}
+
+void VerdantinePresetManager::finishScan()
+{
+    const juce::ScopedLock lock (getStateLock());
+
+    auto found = worker->finish();
+    const auto added = std::exchange (addedDuringScan, {});
+    notify (&Listener::scanStateChanged);
+
+    if (! found.has_value())
+    {
+        if (added.empty())
+            worker->setCacheConfirmed (true);
+
+        return;
+    }
+
+    for (const auto& preset : added)
+        addOrReplace (found->presets, preset);
+
+    rootHash = found->rootHash;
+    setLibrary (std::move (found->presets));
+    pruneFavourites();
+    writeCache();
+    saveFavourites();
+}
+
+bool VerdantinePresetManager::isStartupThreadRunning() const
+{
+    return worker->hasJob();
+}
+
+ScanStatus VerdantinePresetManager::getScanStatus() const
+{
+    return worker->getStatus();
+}
+
+FactorySyncResult VerdantinePresetManager::getLastSyncResult() const
+{
+    return worker->getLastSyncResult();
+}

@@ -1,0 +1,187 @@
+// What the user keeps: saved and imported presets, the default preset and the favourites.
+
+#include "presets/format/PresetPaths.h"
+#include "presets/format/PresetReader.h"
+#include "presets/library/DefaultPresetFile.h"
+#include "presets/library/Favourites.h"
+#include "presets/library/FeaturedNames.h"
+#include "presets/library/LibraryWorker.h"
+#include "presets/library/PresetFolder.h"
+#include "presets/library/VerdantinePresetManager.h"
+#include "support/AtomicFile.h"
+#include "support/StateKeys.h"
+
+namespace
+{
+constexpr const char* lastSavedAuthorKey = "last_saved_preset_author";
+constexpr const char* noStateToSave = "The plug-in has no state to save.";
+
+juce::Result createFolder (const juce::File& folder)
+{
+    folder.createDirectory();
+
+    return folder.isDirectory()
+               ? juce::Result::ok()
+               : juce::Result::fail ("Could not create the folder " + folder.getFullPathName());
+}
+
+/** The source's own name in the folder, or else the first free one of "name-1", "name-2", ... */
+juce::File findFreeName (const juce::File& folder, const juce::File& source)
+{
+    const auto name = source.getFileNameWithoutExtension();
+    const auto extension = source.getFileExtension();
+    auto file = fileAt (folder, name + extension);
+
+    for (auto number = 1; file.exists(); ++number)
+        file = fileAt (folder, name + "-" + juce::String (number) + extension);
+
+    return file;
+}
+} // namespace
+
+juce::Result VerdantinePresetManager::savePreset (const juce::File& file,
+                                                  const juce::String& author,
+                                                  const juce::URL& authorUrl,
+                                                  const juce::String& category,
+                                                  const juce::String& subcategory,
+                                                  const juce::StringArray& tags,
+                                                  const juce::String& description,
+                                                  bool favourite)
+{
+    const auto state = owner.getProcessorState();
+
+    if (! state.hasProperty (keys::pluginId))
+        return juce::Result::fail (noStateToSave);
+
+    const auto preset = Preset::create (file,
+                                        state[keys::pluginId].toString(),
+                                        { author, authorUrl, category, subcategory, tags, description },
+                                        state,
+                                        reader->getHasher(),
+                                        false);
+
+    const auto rootHashBefore = computeRootHash (presetRoot);
+
+    if (auto written = preset->save (state, owner.getMidiMappings()); written.failed())
+        return written;
+
+    const auto rootHashAfter = computeRootHash (presetRoot);
+    const juce::ScopedLock lock (getStateLock());
+
+    // If files have come or gone behind this library's back, a fresh hash in the cache would hide
+    // them from every later start.
+    if (rootHash == rootHashBefore)
+        rootHash = rootHashAfter;
+    else
+        worker->setCacheConfirmed (false);
+
+    if (favourite)
+    {
+        favourites->add (preset->getHash());
+        notify (&Listener::presetsChanged);
+    }
+
+    owner.getSettingsFile().setValue (lastSavedAuthorKey, author);
+    clearModified();
+    addAndLoad (preset);
+    return juce::Result::ok();
+}
+
+juce::Result VerdantinePresetManager::importPreset (const juce::File& source)
+{
+    if (! source.existsAsFile())
+        return juce::Result::fail ("Could not find " + source.getFullPathName());
+
+    if (auto created = createFolder (getUserFolder()); created.failed())
+        return created;
+
+    const auto copy = findFreeName (getUserFolder(), source);
+
+    if (auto copied = copyAtomically (source, copy); copied.failed())
+        return copied;
+
+    const auto [preset, refusal] = reader->readEitherFormat (copy, false);
+
+    if (preset == nullptr)
+        return juce::Result::fail ("Could not import " + source.getFileName() + ": " + refusal);
+
+    // The root hash stays behind, so that the next start looks at the folder again.
+    worker->setCacheConfirmed (false);
+    addAndLoad (preset);
+    return juce::Result::ok();
+}
+
+juce::Result VerdantinePresetManager::saveDefaultPreset (const juce::var& processorState,
+                                                         const juce::var& midiMappings)
+{
+    if (! processorState.hasProperty (keys::pluginId))
+        return juce::Result::fail (noStateToSave);
+
+    const auto file = getDefaultPresetFile (presetRoot);
+    const auto folder = file.getParentDirectory();
+
+    if (folder.existsAsFile())
+        folder.deleteFile();
+
+    if (auto created = createFolder (folder); created.failed())
+        return created;
+
+    auto preset = Preset::create (file,
+                                  processorState[keys::pluginId].toString(),
+                                  {},
+                                  processorState,
+                                  reader->getHasher(),
+                                  true);
+
+    if (auto written = preset->save (processorState, midiMappings); written.failed())
+        return written;
+
+    removeOlderDefaults (presetRoot);
+
+    const juce::ScopedLock lock (getStateLock());
+    defaultPreset = std::move (preset);
+    return juce::Result::ok();
+}
+
+//==================================================================================================
+bool VerdantinePresetManager::isFavourite (const std::shared_ptr<Preset>& preset) const
+{
+    const juce::ScopedLock lock (getStateLock());
+    return preset != nullptr && favourites->getHashes().contains (preset->getHash());
+}
+
+void VerdantinePresetManager::setFavourite (const juce::String& hash, bool refilter)
+{
+    const juce::ScopedLock lock (getStateLock());
+    favourites->toggle (hash);
+    notify (&Listener::presetsChanged);
+
+    if (refilter)
+        applyFilter();
+    else
+        rebuildTree();
+}
+
+void VerdantinePresetManager::saveFavourites()
+{
+    const juce::ScopedLock lock (getStateLock());
+    juce::ignoreUnused (favourites->save());
+}
+
+void VerdantinePresetManager::pruneFavourites()
+{
+    favourites->prune (*library);
+    notify (&Listener::presetsChanged);
+}
+
+void VerdantinePresetManager::loadFeatured()
+{
+    *featured = FeaturedNames::readFrom (presetRoot);
+    notify (&Listener::featuredChanged);
+}
+
+bool VerdantinePresetManager::isFeatured (const juce::String& name) const
+{
+    const juce::ScopedLock lock (getStateLock());
+    return featured->contains (name);
+}
