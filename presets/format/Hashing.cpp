@@ -23,8 +23,7 @@ juce::String Preset::XxHasher::hashVar (const juce::var& object) const
         for (const auto& member : source->getProperties())
             members.push_back (&member);
 
-        std::ranges::sort (members,
-                           [] (const auto* a, const auto* b)
+        std::ranges::sort (members, [] (const auto* a, const auto* b)
                            { return a->name.toString() < b->name.toString(); });
 
         for (const auto* member : members)

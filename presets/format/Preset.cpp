@@ -126,12 +126,8 @@ std::shared_ptr<Preset> Preset::load (const juce::File& source,
 
     auto details = root.hasProperty (keys::creator) ? readCreator (root[keys::creator]) : Creator();
 
-    return validated (create (source,
-                              state[keys::pluginId].toString(),
-                              std::move (details),
-                              state,
-                              hasher,
-                              isDefault),
+    return validated (create (source, state[keys::pluginId].toString(), std::move (details), state,
+                              hasher, isDefault),
                       validator);
 }
 
@@ -145,12 +141,8 @@ std::shared_ptr<Preset> Preset::loadLegacy (const juce::File& source,
     if (! root.hasProperty (keys::legacyPluginId))
         throw ReadError (missingPluginId);
 
-    return validated (std::make_shared<Preset> (source,
-                                                root[keys::legacyPluginId].toString(),
-                                                Creator(),
-                                                hasher.hashVar (root),
-                                                true,
-                                                isDefault),
+    return validated (std::make_shared<Preset> (source, root[keys::legacyPluginId].toString(),
+                                                Creator(), hasher.hashVar (root), true, isDefault),
                       validator);
 }
 
@@ -161,8 +153,8 @@ std::shared_ptr<Preset> Preset::create (const juce::File& target,
                                         const Hasher& hasher,
                                         bool isDefault)
 {
-    return std::make_shared<Preset> (
-        target, id, std::move (details), hasher.hashVar (processorState), false, isDefault);
+    return std::make_shared<Preset> (target, id, std::move (details),
+                                     hasher.hashVar (processorState), false, isDefault);
 }
 
 std::shared_ptr<Preset>
@@ -171,11 +163,9 @@ Preset::fromCacheEntry (const juce::String& entry, const juce::File& root, bool 
     const auto object = parseJson (entry);
 
     return std::make_shared<Preset> (fileAt (root, object[keys::path].toString()),
-                                     object[keys::pluginId].toString(),
-                                     readCreator (object),
+                                     object[keys::pluginId].toString(), readCreator (object),
                                      object[keys::hash].toString(),
-                                     static_cast<bool> (object[keys::legacy]),
-                                     isDefault);
+                                     static_cast<bool> (object[keys::legacy]), isDefault);
 }
 
 juce::String Preset::toCacheEntry (const juce::File& root) const

@@ -17,7 +17,8 @@ std::shared_ptr<Preset> readDefaultPreset (const juce::File& root, const PresetR
     if (file.existsAsFile())
         return reader.readCurrentFormat (file, true).preset;
 
-    return reader.readEitherFormat (file.withFileExtension (Preset::legacyFileExtension), true).preset;
+    return reader.readEitherFormat (file.withFileExtension (Preset::legacyFileExtension), true)
+        .preset;
 }
 
 void removeOlderDefaults (const juce::File& root)

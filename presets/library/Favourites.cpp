@@ -60,7 +60,6 @@ void Favourites::toggle (const juce::String& hash)
 
 void Favourites::prune (const PresetIndex& library)
 {
-    std::erase_if (hashes,
-                   [&library] (const juce::String& hash)
+    std::erase_if (hashes, [&library] (const juce::String& hash)
                    { return ! library.rowsOfHash.contains (hash); });
 }

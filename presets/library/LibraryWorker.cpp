@@ -117,9 +117,7 @@ bool LibraryWorker::isCacheCurrent (const juce::String& cachedRootHash) const
 
 void LibraryWorker::scan()
 {
-    scanResult = scanPresets (environment.getPresetRoot(),
-                              reader,
-                              cancelRequested,
+    scanResult = scanPresets (environment.getPresetRoot(), reader, cancelRequested,
                               [this] (ScanStatus status)
                               {
                                   progress = status.progress;

@@ -22,12 +22,10 @@ NameColumn::NameColumn (std::vector<juce::String> allNames, const juce::String& 
 
     // The natural order is not transitive for every odd name. A merge sort survives that, where
     // std::sort may run off the end.
-    std::ranges::stable_sort (distinct,
-                              [] (const Entry* a, const Entry* b)
+    std::ranges::stable_sort (distinct, [] (const Entry* a, const Entry* b)
                               { return a->first.compareNatural (b->first, true) < 0; });
 
-    std::ranges::stable_partition (distinct,
-                                   [last = foldCase (lastName)] (const Entry* entry)
+    std::ranges::stable_partition (distinct, [last = foldCase (lastName)] (const Entry* entry)
                                    { return entry->first != last; });
 
     for (Rank rank = 0; rank < distinct.size(); ++rank)

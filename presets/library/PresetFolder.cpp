@@ -66,8 +66,7 @@ private:
                 continue;
 
             if (entry.isDirectory())
-                visit (file,
-                       path + juce::File::getSeparatorString(),
+                visit (file, path + juce::File::getSeparatorString(),
                        isBehindLink || file.isSymbolicLink());
             else if (hasPresetExtension (path))
                 paths.push_back (path);

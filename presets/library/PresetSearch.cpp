@@ -41,7 +41,8 @@ class FacetCounter
 {
 public:
     FacetCounter (const NameColumn& names, const juce::StringArray& chosenNames)
-        : column (names), placeOfRank (names.countRanks())
+        : column (names),
+          placeOfRank (names.countRanks())
     {
         for (const auto& name : chosenNames)
         {
@@ -62,8 +63,7 @@ public:
                                     [&] (const auto& chosen)
                                     {
                                         return std::ranges::any_of (
-                                            positions,
-                                            [&] (size_t position)
+                                            positions, [&] (size_t position)
                                             { return column.rankAt (position) == chosen; });
                                     });
     }

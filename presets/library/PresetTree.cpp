@@ -18,8 +18,8 @@ constexpr std::array nestedLists { std::pair { Branch::bank, &PresetTree::byBank
 template <typename Group>
 const Group* findNamed (const std::vector<Group>& groups, const juce::String& name)
 {
-    const auto group = std::ranges::find_if (
-        groups, [&name] (const Group& candidate) { return candidate.name.equalsIgnoreCase (name); });
+    const auto group = std::ranges::find_if (groups, [&name] (const Group& candidate)
+                                             { return candidate.name.equalsIgnoreCase (name); });
 
     return group != groups.end() ? &*group : nullptr;
 }
@@ -59,8 +59,8 @@ const PresetList* PresetTree::find (const Location& location) const
     if (location.branch == Branch::category)
         return findCategory (byCategory, location.category);
 
-    const auto* outer = findNamed (location.branch == Branch::bank ? byBank : byAuthor,
-                                   location.bankOrAuthor);
+    const auto* outer =
+        findNamed (location.branch == Branch::bank ? byBank : byAuthor, location.bankOrAuthor);
 
     return outer != nullptr ? findCategory (outer->groups, location.category) : nullptr;
 }

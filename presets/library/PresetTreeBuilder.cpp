@@ -14,8 +14,7 @@ void forEachGroup (const NameColumn& column, const PresetRows& rows, const auto&
 
     for (auto first = sorted.begin(); first != sorted.end();)
     {
-        const auto last = std::find_if (first,
-                                        sorted.end(),
+        const auto last = std::find_if (first, sorted.end(),
                                         [&column, rank = column.rankAt (*first)] (size_t row)
                                         { return column.rankAt (row) != rank; });
 
@@ -29,10 +28,10 @@ std::vector<PresetGroup> groupByCategory (const PresetIndex& index, const Preset
 {
     std::vector<PresetGroup> groups;
 
-    forEachGroup (index.categoryGroups,
-                  rows,
-                  [&] (const juce::String& name, const PresetRows& members)
-                  { groups.push_back ({ name, index.presetsAt (members) }); });
+    forEachGroup (index.categoryGroups, rows,
+                  [&] (const juce::String& name, const PresetRows& members) {
+                      groups.push_back ({ name, index.presetsAt (members) });
+                  });
 
     return groups;
 }
@@ -42,10 +41,10 @@ nest (const PresetIndex& index, const NameColumn& outerColumn, const PresetRows&
 {
     std::vector<NestedPresetGroup> groups;
 
-    forEachGroup (outerColumn,
-                  rows,
-                  [&] (const juce::String& name, const PresetRows& members)
-                  { groups.push_back ({ name, groupByCategory (index, members) }); });
+    forEachGroup (outerColumn, rows,
+                  [&] (const juce::String& name, const PresetRows& members) {
+                      groups.push_back ({ name, groupByCategory (index, members) });
+                  });
 
     return groups;
 }
@@ -67,21 +66,24 @@ PresetTree buildPresetTree (const PresetIndex& index,
     const auto rows = markedFirst (index.rowsByName, isFavourite);
     const auto userBank = index.banks.find (PresetBank::userName);
 
-    PresetTree tree {
-        .allPresets = index.presetsAt (rows),
-        .favouritePresets = presetsWhere (index, rows, [&] (size_t row) { return isFavourite[row]; }),
-        .filteredPresets = index.presetsAt (markedFirst (index.names.sortByRank (results), isFavourite)),
-        .userPresets = presetsWhere (index, rows, [&] (size_t row) { return index.banks.rankAt (row) == userBank; }),
-        .byCategory = groupByCategory (index, rows),
-        .byBank = nest (index, index.bankGroups, rows),
-        .byAuthor = nest (index, index.authorGroups, rows)
-    };
+    PresetTree tree { .allPresets = index.presetsAt (rows),
+                      .favouritePresets =
+                          presetsWhere (index, rows, [&] (size_t row) { return isFavourite[row]; }),
+                      .filteredPresets = index.presetsAt (
+                          markedFirst (index.names.sortByRank (results), isFavourite)),
+                      .userPresets = presetsWhere (
+                          index, rows,
+                          [&] (size_t row) { return index.banks.rankAt (row) == userBank; }),
+                      .byCategory = groupByCategory (index, rows),
+                      .byBank = nest (index, index.bankGroups, rows),
+                      .byAuthor = nest (index, index.authorGroups, rows) };
 
     std::ranges::stable_partition (tree.byAuthor,
                                    [&featured] (const NestedPresetGroup& author)
                                    {
                                        return featured.contains (author.name)
-                                              && ! author.name.equalsIgnoreCase (PresetIndex::unknownAuthor);
+                                              && ! author.name.equalsIgnoreCase (
+                                                  PresetIndex::unknownAuthor);
                                    });
 
     return tree;

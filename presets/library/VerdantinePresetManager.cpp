@@ -42,16 +42,14 @@ VerdantinePresetManager::VerdantinePresetManager (
     std::unique_ptr<Preset::Hasher> hasher)
     : owner (presetOwner),
       presetRoot (environment.getPresetRoot()),
-      reader (std::make_unique<PresetReader> (std::move (validator),
-                                              std::move (legacyValidator),
-                                              std::move (hasher))),
+      reader (std::make_unique<PresetReader> (
+          std::move (validator), std::move (legacyValidator), std::move (hasher))),
       library (std::make_unique<PresetIndex>()),
       favourites (std::make_unique<Favourites> (presetRoot)),
       featured (std::make_unique<FeaturedNames>()),
       slots (std::make_unique<ComparisonSlots>()),
-      worker (std::make_unique<LibraryWorker> (environment,
-                                               *reader,
-                                               static_cast<juce::ActionBroadcaster&> (*this)))
+      worker (std::make_unique<LibraryWorker> (
+          environment, *reader, static_cast<juce::ActionBroadcaster&> (*this)))
 {
     // Without its folder the library is merely empty.
     presetRoot.createDirectory();
@@ -238,7 +236,8 @@ void VerdantinePresetManager::writeCache()
 {
     // A library that still waits for its scan must not pass for the whole of it. A failed write
     // costs the next start a scan and nothing more.
-    if (rootHash.isNotEmpty() && writePresetCache (presetRoot, { library->presets, rootHash }).failed())
+    if (rootHash.isNotEmpty()
+        && writePresetCache (presetRoot, { library->presets, rootHash }).failed())
         worker->setCacheConfirmed (false);
 }
 

@@ -85,9 +85,10 @@ void VerdantinePresetManager::selectBank (const std::shared_ptr<Bank>& bank)
 std::shared_ptr<PresetBank> VerdantinePresetManager::getSelectedBank() const
 {
     const juce::ScopedLock lock (getStateLock());
-    const auto name = filter.prefix.upToFirstOccurrenceOf (juce::File::getSeparatorString(), false, false);
-    const auto bank = std::ranges::find_if (
-        banks, [&name] (const auto& candidate) { return candidate->name.equalsIgnoreCase (name); });
+    const auto name =
+        filter.prefix.upToFirstOccurrenceOf (juce::File::getSeparatorString(), false, false);
+    const auto bank = std::ranges::find_if (banks, [&name] (const auto& candidate)
+                                            { return candidate->name.equalsIgnoreCase (name); });
 
     return bank != banks.end() ? *bank : nullptr;
 }

@@ -79,8 +79,8 @@ void VerdantinePresetManager::audioProcessorParameterChanged (juce::AudioProcess
                                                               float /*newValue*/)
 {
     // This may be the audio thread, where even posting a message would lock and allocate.
-    const auto* parameter =
-        dynamic_cast<const juce::AudioProcessorParameterWithID*> (processor->getParameters()[index]);
+    const auto* parameter = dynamic_cast<const juce::AudioProcessorParameterWithID*> (
+        processor->getParameters()[index]);
 
     if (parameter == nullptr || owner.isSettingParameter (parameter->paramID))
         return;

@@ -53,12 +53,10 @@ juce::Result VerdantinePresetManager::savePreset (const juce::File& file,
     if (! state.hasProperty (keys::pluginId))
         return juce::Result::fail (noStateToSave);
 
-    const auto preset = Preset::create (file,
-                                        state[keys::pluginId].toString(),
-                                        { author, authorUrl, category, subcategory, tags, description },
-                                        state,
-                                        reader->getHasher(),
-                                        false);
+    const auto preset =
+        Preset::create (file, state[keys::pluginId].toString(),
+                        { author, authorUrl, category, subcategory, tags, description }, state,
+                        reader->getHasher(), false);
 
     const auto rootHashBefore = computeRootHash (presetRoot);
 
@@ -126,12 +124,8 @@ juce::Result VerdantinePresetManager::saveDefaultPreset (const juce::var& proces
     if (auto created = createFolder (folder); created.failed())
         return created;
 
-    auto preset = Preset::create (file,
-                                  processorState[keys::pluginId].toString(),
-                                  {},
-                                  processorState,
-                                  reader->getHasher(),
-                                  true);
+    auto preset = Preset::create (file, processorState[keys::pluginId].toString(), {},
+                                  processorState, reader->getHasher(), true);
 
     if (auto written = preset->save (processorState, midiMappings); written.failed())
         return written;
