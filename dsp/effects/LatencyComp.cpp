@@ -24,7 +24,8 @@ private:
 Effect::Effect (const juce::String& nodeName,
                 std::shared_ptr<ProcessorParameters> source,
                 float seconds)
-    : AudioEffect ("LatencyComp", nodeName, 1, 1, std::move (source)), delaySeconds (seconds)
+    : AudioEffect ("LatencyComp", nodeName, 1, 1, std::move (source)),
+      delaySeconds (seconds)
 {
 }
 

@@ -21,7 +21,8 @@ struct DspMeters
 
 using ProcessorParameters = EffectParameters<DspParameters, DspMeters>;
 
-/** The weighted sum of two inputs. A weight covers 90 % of a change in 10 ms; a reset skips that. */
+/** The weighted sum of two inputs. A weight covers 90 % of a change in 10 ms; a reset skips that.
+ */
 class Effect final : public AudioEffect<DspParameters, DspMeters>
 {
 public:

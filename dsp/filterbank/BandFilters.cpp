@@ -12,7 +12,9 @@ BandFilters::BandFilters (std::size_t transformSize)
 }
 
 BandFilterDesigner::BandFilterDesigner (std::size_t transformSize)
-    : kernelLength (transformSize / 2), kernelTransform (kernelLength), fullTransform (transformSize)
+    : kernelLength (transformSize / 2),
+      kernelTransform (kernelLength),
+      fullTransform (transformSize)
 {
 }
 

@@ -9,7 +9,8 @@ namespace
 class AlgorithmForward final : public ForwardTransform::Algorithm
 {
 public:
-    AlgorithmForward (std::size_t transformSize, float sampleRate) : bank (transformSize, sampleRate)
+    AlgorithmForward (std::size_t transformSize, float sampleRate)
+        : bank (transformSize, sampleRate)
     {
     }
 
@@ -36,12 +37,14 @@ private:
 ForwardTransform::ForwardTransform (const juce::String& nodeName,
                                     std::shared_ptr<ProcessorParameters> source,
                                     std::size_t size)
-    : AudioTransform ("Forward Filterbank", nodeName, 1, 1, std::move (source)), transformSize (size)
+    : AudioTransform ("Forward Filterbank", nodeName, 1, 1, std::move (source)),
+      transformSize (size)
 {
     jassert (std::has_single_bit (size) && size >= 64);
 }
 
-std::unique_ptr<ForwardTransform::Algorithm> ForwardTransform::createAlgorithm (float sampleRate) const
+std::unique_ptr<ForwardTransform::Algorithm>
+ForwardTransform::createAlgorithm (float sampleRate) const
 {
     return std::make_unique<AlgorithmForward> (transformSize, sampleRate);
 }

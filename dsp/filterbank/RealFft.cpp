@@ -8,7 +8,8 @@
 namespace vtn
 {
 FftBuffer::FftBuffer (std::size_t size)
-    : values (static_cast<float*> (pffft_aligned_malloc (size * sizeof (float))), pffft_aligned_free),
+    : values (static_cast<float*> (pffft_aligned_malloc (size * sizeof (float))),
+              pffft_aligned_free),
       length (size)
 {
     if (values == nullptr)
@@ -23,7 +24,8 @@ void FftBuffer::clear() noexcept
 }
 
 RealFft::RealFft (std::size_t size)
-    : setup (pffft_new_setup (static_cast<int> (size), PFFFT_REAL), pffft_destroy_setup), work (size)
+    : setup (pffft_new_setup (static_cast<int> (size), PFFFT_REAL), pffft_destroy_setup),
+      work (size)
 {
     if (setup == nullptr)
         throw std::bad_alloc();

@@ -85,7 +85,8 @@ private:
     Algorithm* active = nullptr;
     LevelRamp ramp;
 
-    std::vector<std::span<const Frame>> inputFrames { static_cast<std::size_t> (this->getNumInputs()) };
+    std::vector<std::span<const Frame>> inputFrames { static_cast<std::size_t> (
+        this->getNumInputs()) };
     std::vector<std::span<Frame>> outputFrames { static_cast<std::size_t> (this->getNumOutputs()) };
 };
 } // namespace vtn

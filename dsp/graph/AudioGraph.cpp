@@ -6,31 +6,31 @@ namespace vtn
 {
 namespace
 {
-    using PositionInfo = juce::AudioPlayHead::PositionInfo;
+using PositionInfo = juce::AudioPlayHead::PositionInfo;
 
-    void advance (PositionInfo& position, std::size_t numSamples, int sampleRate, bool hostTimeToo)
-    {
-        if (numSamples == 0 || sampleRate <= 0)
-            return;
+void advance (PositionInfo& position, std::size_t numSamples, int sampleRate, bool hostTimeToo)
+{
+    if (numSamples == 0 || sampleRate <= 0)
+        return;
 
-        constexpr double minutesPerSecond = 1.0 / 60.0;
-        constexpr std::uint64_t nanosecondsPerSecond = 1'000'000'000;
-        const auto samples = static_cast<double> (numSamples);
-        const auto period = 1.0 / sampleRate;
+    constexpr double minutesPerSecond = 1.0 / 60.0;
+    constexpr std::uint64_t nanosecondsPerSecond = 1'000'000'000;
+    const auto samples = static_cast<double> (numSamples);
+    const auto period = 1.0 / sampleRate;
 
-        if (const auto time = position.getTimeInSamples())
-            position.setTimeInSamples (*time + static_cast<std::int64_t> (numSamples));
+    if (const auto time = position.getTimeInSamples())
+        position.setTimeInSamples (*time + static_cast<std::int64_t> (numSamples));
 
-        if (const auto time = position.getTimeInSeconds())
-            position.setTimeInSeconds (*time + samples * period);
+    if (const auto time = position.getTimeInSeconds())
+        position.setTimeInSeconds (*time + samples * period);
 
-        if (const auto beats = position.getPpqPosition(), bpm = position.getBpm(); beats && bpm)
-            position.setPpqPosition (*beats + samples * *bpm * minutesPerSecond * period);
+    if (const auto beats = position.getPpqPosition(), bpm = position.getBpm(); beats && bpm)
+        position.setPpqPosition (*beats + samples * *bpm * minutesPerSecond * period);
 
-        if (const auto time = position.getHostTimeNs(); time && hostTimeToo)
-            position.setHostTimeNs (
-                *time + numSamples * nanosecondsPerSecond / static_cast<std::uint64_t> (sampleRate));
-    }
+    if (const auto time = position.getHostTimeNs(); time && hostTimeToo)
+        position.setHostTimeNs (
+            *time + numSamples * nanosecondsPerSecond / static_cast<std::uint64_t> (sampleRate));
+}
 } // namespace
 
 AudioGraph::AudioGraph (const Options& graphOptions) : options (graphOptions)

@@ -36,7 +36,7 @@ public:
     {
         int sampleRate = 0;
         std::size_t numSamples = 0;
-        std::span<const float* const> input {}, sidechain {};
+        std::span<const float*const> input {}, sidechain {};
         std::span<float* const> output {};
         const juce::AudioPlayHead::PositionInfo* position = nullptr;
 

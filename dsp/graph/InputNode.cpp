@@ -7,18 +7,18 @@ namespace vtn
 {
 namespace
 {
-    /** False for a not-a-number too. */
-    bool isInRange (float sample) noexcept
-    {
-        return std::abs (sample) <= InputNode::largestSample;
-    }
+/** False for a not-a-number too. */
+bool isInRange (float sample) noexcept
+{
+    return std::abs (sample) <= InputNode::largestSample;
+}
 
-    float repair (float sample) noexcept
-    {
-        return std::isfinite (sample)
-                   ? std::clamp (sample, -InputNode::largestSample, InputNode::largestSample)
-                   : 0.0f;
-    }
+float repair (float sample) noexcept
+{
+    return std::isfinite (sample)
+               ? std::clamp (sample, -InputNode::largestSample, InputNode::largestSample)
+               : 0.0f;
+}
 } // namespace
 
 void InputNode::write (const Chunk& chunk,

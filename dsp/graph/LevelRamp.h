@@ -9,7 +9,10 @@ namespace vtn
 class LevelRamp
 {
 public:
-    void setAudible (bool shouldBeAudible) noexcept { level.target = shouldBeAudible ? 1.0f : 0.0f; }
+    void setAudible (bool shouldBeAudible) noexcept
+    {
+        level.target = shouldBeAudible ? 1.0f : 0.0f;
+    }
 
     [[nodiscard]] bool isSilent() const noexcept { return level.current <= settleThreshold; }
 

@@ -90,7 +90,8 @@ void Node::reset (std::size_t numFrames)
     forEachSource (
         [numFrames] (Output& source)
         {
-            std::fill_n (source.buffer.begin(), std::min (numFrames, source.buffer.size()), Frame {});
+            std::fill_n (source.buffer.begin(), std::min (numFrames, source.buffer.size()),
+                         Frame {});
             source.getOwner().reset (numFrames);
         });
 }

@@ -11,13 +11,11 @@ AudioMeter::AudioMeter (const char* nameOfKind,
 {
     for (int port = 0; port < options.numPorts; ++port)
         displays.push_back (std::make_unique<DisplayPair> (options.displayCapacity,
-                                                           options.displayDecimation,
-                                                           0.0f));
+                                                           options.displayDecimation, 0.0f));
 }
 
-const DisplayChannelDB* AudioMeter::getDisplayChannel (int display,
-                                                       int band,
-                                                       int channel) const noexcept
+const DisplayChannelDB*
+AudioMeter::getDisplayChannel (int display, int band, int channel) const noexcept
 {
     const auto port = static_cast<std::size_t> (display) + static_cast<std::size_t> (band);
     jassert (port < displays.size());

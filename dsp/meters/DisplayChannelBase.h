@@ -16,7 +16,9 @@ class DisplayChannelBase : public DisplayChannelMutableBase
 public:
     /** The capacity is rounded up to a power of two. */
     DisplayChannelBase (int capacity, int valuesPerEntry, float startValue)
-        : DisplayChannelMutableBase (capacity), decimation (valuesPerEntry), initialValue (startValue)
+        : DisplayChannelMutableBase (capacity),
+          decimation (valuesPerEntry),
+          initialValue (startValue)
     {
         reset();
     }

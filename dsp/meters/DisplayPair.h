@@ -8,7 +8,8 @@ namespace vtn
 struct DisplayPair
 {
     DisplayPair (int capacity, int decimation, float initialValue)
-        : left (capacity, decimation, initialValue), right (capacity, decimation, initialValue)
+        : left (capacity, decimation, initialValue),
+          right (capacity, decimation, initialValue)
     {
     }
 

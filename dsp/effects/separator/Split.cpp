@@ -20,7 +20,8 @@ void split (const PerPortion<Run>& levels, const SplitSettings& settings, Run& r
 
     const Run sharpness =
         settings.separation
-        / (v[attack].square() + v[decay].square() + v[sustain].square() + v[release].square()).sqrt();
+        / (v[attack].square() + v[decay].square() + v[sustain].square() + v[release].square())
+              .sqrt();
 
     // Taken relative to the largest, no exponential overflows and their sum is at least 1.
     const Run largest = v[attack].max (v[decay]).max (v[sustain]);

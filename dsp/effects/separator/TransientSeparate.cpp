@@ -42,7 +42,8 @@ class Algorithm final : public Effect::Algorithm
 public:
     Algorithm (float lookAhead, float rate)
         : lookAheadSeconds (lookAhead),
-          channels { Channel (capacityFor (lookAhead, rate)), Channel (capacityFor (lookAhead, rate)) },
+          channels { Channel (capacityFor (lookAhead, rate)),
+                     Channel (capacityFor (lookAhead, rate)) },
           line (capacityFor (lookAhead, rate))
     {
         setSampleRate (rate);
@@ -129,7 +130,8 @@ private:
             channel.followers.setTimes (parameters.attackTime, parameters.releaseTime, sampleRate);
     }
 
-    /** The one part that is serial in time. The channels take turns, to overlap in the processor. */
+    /** The one part that is serial in time. The channels take turns, to overlap in the processor.
+     */
     void follow (std::span<const Frame> detector)
     {
         for (auto& channel : channels)
