@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editor/style/UiScale.h"
+#include "editor/widgets/ParameterToggleButton.h"
+
+/** A switch drawn as a text button: in corner brackets when off, solid when on. */
+class FilledToggleButton : public ParameterToggleButton
+{
+public:
+    FilledToggleButton (VerdantineParameter&, ManagedTimerSource&, UiScale);
+
+    /** The height at scale 1; 12 to begin with. */
+    void setFontHeight (float height);
+
+    /** Shown in place of the button text while off, unless empty. */
+    void setOffText (const juce::String&);
+
+    void paintButton (juce::Graphics&, bool isOver, bool isDown) override;
+
+private:
+    float fontHeight = 12.0f;
+    UiScale uiScale;
+    juce::String offText;
+};
