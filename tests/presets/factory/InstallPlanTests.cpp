@@ -1,0 +1,109 @@
+#include "tests/presets/factory/FactoryScene.h"
+
+namespace
+{
+/** Refusal comes before any change, even for the harmless entries that precede the bad one. */
+void expectRefused (const FactoryScene& scene, const juce::String& key, const juce::String& path)
+{
+    SCOPED_TRACE (key + " " + path);
+
+    const std::map<juce::String, juce::String> members {
+        { "payload", R"("payload": [{"path": "Guide.pdf"}, {"path": $}], "delete": ["Keep.txt"])" },
+        { "user_guide", R"("user_guide": $, "delete": ["Keep.txt"])" },
+        { "delete", R"("delete": ["Keep.txt", $])" },
+        { "cleanup", R"("delete": ["Keep.txt"], "cleanup": [$])" },
+        { "trigger", R"("migrate": {"trigger": $})" },
+        { "items", R"("migrate": {"trigger": "Old.qnel", "items": [$]})" }
+    };
+
+    scene.write ("Product", { { "Keep.txt", "keep" }, { "Presets/Old.qnel", "old" } });
+    scene.write ("Outside", { { "Secret.txt", "secret" } });
+    scene.stage (members.at (key).replace ("$", juce::JSON::toString (path)),
+                 { { "Guide.pdf", "guide" } });
+    const auto before = scene.read (".");
+
+    const auto result = scene.run();
+
+    EXPECT_EQ (result.code, SyncCode::badManifest);
+    EXPECT_EQ (result.step, "payload");
+    EXPECT_TRUE (result.detail.contains (key + " entry \"" + path + "\"")) << result.detail;
+    EXPECT_EQ (scene.read ("."), before);
+}
+
+TEST (ManifestPaths, NoEntryMayLeaveItsFolder)
+{
+    const FactoryScene scene;
+    const auto absolute = (scene.folder / "Outside").getFullPathName();
+
+    for (const auto* key : { "payload", "user_guide", "delete", "cleanup", "trigger", "items" })
+        for (const auto& path : juce::StringArray { "..",
+                                                    "../Outside",
+                                                    "..\\Outside\\Secret.txt",
+                                                    "Presets/a/../../../Outside",
+                                                    "../Product2",
+                                                    absolute })
+            expectRefused (scene, key, path);
+
+    expectRefused (scene, "delete", "Presets/" + absolute);
+    expectRefused (scene, "items", "../Keep.txt");
+
+    for (const auto* key : { "delete", "cleanup", "trigger", "items" })
+        for (const auto* folderItself : { "", ".", "./", "Presets/..", "../Product" })
+            expectRefused (scene, key, folderItself);
+
+#if JUCE_WINDOWS
+    for (const auto* alias : { " ", "...", ".. ", "C:Outside", "Keep.txt:stream" })
+        expectRefused (scene, "delete", alias);
+#endif
+}
+
+#if JUCE_LINUX
+void link (const FactoryScene& scene, const char* from, const char* to)
+{
+    (scene.folder / from).getParentDirectory().createDirectory();
+    (scene.folder / to).createDirectory();
+    ASSERT_TRUE ((scene.folder / to).createSymbolicLink (scene.folder / from, false));
+}
+
+TEST (ManifestPaths, NoEntryMayLeaveItsFolderThroughALink)
+{
+    const FactoryScene scene;
+    link (scene, "Staging/Linked", "Outside");
+    link (scene, "Staging/Docs/Inner", "Outside");
+    link (scene, "Product/Presets/Bank", "Outside");
+    scene.write ("Staging", { { "Presets/Bank/Secret.txt", "overwritten" } });
+
+    expectRefused (scene, "payload", "Linked/Secret.txt");
+    expectRefused (scene, "payload", "Docs");
+    expectRefused (scene, "payload", "Presets");
+    expectRefused (scene, "delete", "Presets/Bank/Secret.txt");
+    expectRefused (scene, "items", "Bank/Secret.txt");
+}
+
+TEST (ManifestPaths, RemovalTakesALinkAndNotWhatItPointsTo)
+{
+    const FactoryScene scene;
+    link (scene, "Product/Docs/Inner", "Outside");
+    scene.write ("Outside", { { "Secret.txt", "secret" } });
+    scene.stage (R"("delete": ["Docs"])");
+
+    EXPECT_EQ (scene.run().state, SyncState::synced);
+    EXPECT_FALSE ((scene.folder / "Product/Docs").exists());
+    EXPECT_EQ (scene.read ("Outside").size(), 1U);
+}
+
+TEST (ManifestPaths, APresetRootThatIsALinkIsMigratedAndStaysALink)
+{
+    const FactoryScene scene;
+    link (scene, "Product/Presets", "Other Drive");
+    link (scene, "Other Drive/Drums/Loop", "Other Drive");
+    link (scene, "Other Drive/Up", "Product");
+    scene.stageMigration();
+
+    EXPECT_EQ (scene.run().state, SyncState::synced);
+    EXPECT_TRUE (scene.folders.presetRoot.isSymbolicLink());
+    EXPECT_EQ (scene.read ("Product/Presets"), FactoryScene::migratedLayout);
+    EXPECT_EQ (scene.read ("Product/Old Presets"), FactoryScene::oldLayout);
+}
+#endif
+} // namespace

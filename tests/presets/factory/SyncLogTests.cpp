@@ -1,0 +1,74 @@
+#include "tests/presets/factory/FactoryScene.h"
+
+#include <regex>
+
+namespace
+{
+struct FactoryLog : testing::Test, FactoryScene
+{
+};
+
+juce::String maskTimes (const juce::String& text)
+{
+    const std::regex time (R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[-+]\d\d:\d\d))");
+    return std::regex_replace (text.toStdString(), time, "@");
+}
+
+TEST_F (FactoryLog, DescribesTheFirstFailureOnly)
+{
+    stageMigration();
+    (folder / "Staging/Presets").deleteRecursively();
+
+    const auto result = runFailing (InterceptedFiles::Change::createFolder, "Old Presets");
+
+    const auto root = folders.presetRoot.getFullPathName();
+    const juce::StringArray expected {
+        "==== " + productName + " sync @ result failed VD-SYNC-05",
+        "@ staging: " + folders.stagingFolder.getFullPathName(),
+        "@ preset root: " + root,
+        "@ docs folder: " + folders.productFolder.getFullPathName(),
+        "@ payload version: 2.0b",
+        R"(@ legacy layout detected (trigger "00 Default Preset"); migrating)",
+        "@ FAILED VD-SYNC-05 at migrate: backup before migration failed; presets left untouched ["
+            + result.path + "] os: 13 Permission denied",
+        "@ probe docs path: " + root,
+        "@ probe docs is UNC: no",
+        "@ probe docs mentions OneDrive: no",
+        "@ probe docs exists: yes",
+        "@ probe staging exists: yes",
+        "@ probe staging readable: yes",
+        "@ probe payload version: 2.0b",
+        ""
+    };
+
+    EXPECT_EQ (juce::File (result.logFile), folders.presetRoot.getChildFile ("sync.log"));
+    EXPECT_EQ (maskTimes (readLog()), expected.joinIntoString ("\r\n"));
+}
+
+TEST_F (FactoryLog, GoesToTheTemporaryFolderWithoutAPresetRoot)
+{
+    folders.presetRoot = folder / "onedrive/Presets";
+    folders.stagingFolder.createDirectory();
+
+    const juce::File file (run().logFile);
+
+    EXPECT_EQ (file, folder / ("VerdantineAudio-" + productName + "-sync.log"));
+
+    for (const auto* line : { "OneDrive: yes", "docs exists: no", "staging readable: no" })
+        EXPECT_TRUE (file.loadFileAsString().contains (line)) << line;
+}
+
+TEST_F (FactoryLog, StartsAfreshOnlyAboveItsSizeLimit)
+{
+    folders.stagingFolder.createDirectory();
+
+    for (const auto& [size, start] : { std::pair (131072, "xxxx"), std::pair (131073, "====") })
+    {
+        folder.write ("Product/Presets/sync.log", juce::String::repeatedString ("x", size));
+        run();
+
+        EXPECT_EQ (readLog().substring (0, 4), start);
+        EXPECT_TRUE (readLog().contains ("result failed"));
+    }
+}
+} // namespace

@@ -1,0 +1,41 @@
+#include "tests/programs/InstallContent.h"
+
+#include "presets/factory/FactorySync.h"
+#include "tests/helpers/InterceptedFiles.h"
+
+int main (int argc, char** argv)
+{
+    const juce::StringArray arguments (argv + 1, argc - 1);
+    const juce::File folder (arguments[0]);
+    auto changesLeft = arguments.size() > 2 ? arguments[2].getIntValue() : -1;
+
+    InterceptedFiles files (
+        [&] (InterceptedFiles::Change change, const juce::File& target)
+        {
+            if (changesLeft-- != 0)
+                return std::error_code();
+
+            if (arguments[1] == "die")
+            {
+                if (change == InterceptedFiles::Change::fill)
+                    target.appendText ("half written");
+
+                std::_Exit (installContent::diedStatus);
+            }
+
+            const auto paused = folder.getChildFile ("paused");
+            paused.create();
+
+            while (paused.exists())
+                juce::Thread::sleep (1);
+
+            return std::error_code();
+        });
+
+    const FactorySync sync (installContent::foldersIn (folder),
+                            installContent::productNameFor (folder),
+                            files,
+                            std::chrono::minutes (5));
+
+    return static_cast<int> (sync.run (std::atomic (false)).state);
+}
