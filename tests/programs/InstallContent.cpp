@@ -33,8 +33,7 @@ int main (int argc, char** argv)
         });
 
     const FactorySync sync (installContent::foldersIn (folder),
-                            installContent::productNameFor (folder),
-                            files,
+                            installContent::productNameFor (folder), files,
                             std::chrono::minutes (5));
 
     return static_cast<int> (sync.run (std::atomic (false)).state);

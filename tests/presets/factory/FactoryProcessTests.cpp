@@ -86,8 +86,8 @@ TEST (FactoryLock, OfTwoInstancesExactlyOneInstallsAndACancelledOneDoesNotWait)
     auto second = std::async (std::launch::async, [&] { return scene.run(); });
 
     std::atomic<bool> cancelThird = false;
-    const FactorySync patient (
-        scene.folders, scene.productName, FileOperations::real(), std::chrono::hours (1));
+    const FactorySync patient (scene.folders, scene.productName, FileOperations::real(),
+                               std::chrono::hours (1));
     auto third = std::async (std::launch::async, [&] { return patient.run (cancelThird); });
 
     expectExcluded (scene);
@@ -126,7 +126,8 @@ void expectNothingLostAndTheNextStartFinishes (const FactoryScene& scene)
     EXPECT_EQ (scene.read ("Product/Presets"), FactoryScene::migratedLayout);
     EXPECT_THAT (scene.read ("Product/Old Presets"), IsSupersetOf (FactoryScene::oldLayout));
     EXPECT_THAT (scene.read ("Product"), Contains (Pair ("Guide.pdf", "new guide")));
-    EXPECT_THAT (scene.read ("Product"), Not (Contains (testing::Key (testing::EndsWith (".vd_tmp")))));
+    EXPECT_THAT (scene.read ("Product"),
+                 Not (Contains (testing::Key (testing::EndsWith (".vd_tmp")))));
     EXPECT_FALSE ((scene.folder / "Product/Presets.migrating").exists());
 }
 

@@ -21,9 +21,9 @@ void FactoryScene::write (const juce::String& under, const FileTree& tree) const
 void FactoryScene::stage (const juce::String& members, const FileTree& tree) const
 {
     write ("Staging", tree);
-    folder.write ("Staging/payload.json",
-                  "{" + members + R"(, "folder_name": )" + productName.quoted()
-                      + R"(, "payload_version": )" + juce::String (version).quoted() + "}");
+    folder.write ("Staging/payload.json", "{" + members + R"(, "folder_name": )"
+                                              + productName.quoted() + R"(, "payload_version": )"
+                                              + juce::String (version).quoted() + "}");
 }
 
 void FactoryScene::stageMigration() const

@@ -19,14 +19,13 @@ TEST_F (FactoryInstallation, WithoutStagedContentTouchesNothing)
 
 TEST_F (FactoryInstallation, RemovesThenInstallsEachEntryByItsPolicy)
 {
-    write ("Product",
-           { { "Presets/.cache", "stale" },
-             { "Presets/Factory/A.vtn", "edited" },
-             { "Presets/Factory/A.vtn.vd_tmp", "left over" },
-             { "Presets/Factory/Gone.vtn", "obsolete" },
-             { "Presets/Retired/Only.vtn", "obsolete" },
-             { "Presets/User/Start.vtn", "edited" },
-             { "Old Docs/Deep/Guide.pdf", "obsolete" } });
+    write ("Product", { { "Presets/.cache", "stale" },
+                        { "Presets/Factory/A.vtn", "edited" },
+                        { "Presets/Factory/A.vtn.vd_tmp", "left over" },
+                        { "Presets/Factory/Gone.vtn", "obsolete" },
+                        { "Presets/Retired/Only.vtn", "obsolete" },
+                        { "Presets/User/Start.vtn", "edited" },
+                        { "Old Docs/Deep/Guide.pdf", "obsolete" } });
     stage (R"("payload": [{"path": "Presets/Factory"},
                           {"path": "Presets\\User", "policy": "if_absent"},
                           {"path": "Docs/Notes.txt", "policy": "anything"}],
@@ -47,18 +46,17 @@ TEST_F (FactoryInstallation, RemovesThenInstallsEachEntryByItsPolicy)
     EXPECT_EQ (result.state, SyncState::synced) << result.detail;
     EXPECT_TRUE (result.contentChanged);
     EXPECT_EQ (result.payloadVersion, version);
-    EXPECT_EQ (read ("Product"),
-               (FileTree { { "Presets/Factory/A.vtn", "a" },
-                           { "Presets/Factory/Sub/.hidden", "hidden" },
-                           { "Presets/Factory/~B.vtn", "" },
-                           { "Presets/User/Start.vtn", "edited" },
-                           { "Presets/User/More.vtn", "more" },
-                           { "Docs/Notes.txt", "notes" },
-                           { "Guide.pdf", "guide" } }));
+    EXPECT_EQ (read ("Product"), (FileTree { { "Presets/Factory/A.vtn", "a" },
+                                             { "Presets/Factory/Sub/.hidden", "hidden" },
+                                             { "Presets/Factory/~B.vtn", "" },
+                                             { "Presets/User/Start.vtn", "edited" },
+                                             { "Presets/User/More.vtn", "more" },
+                                             { "Docs/Notes.txt", "notes" },
+                                             { "Guide.pdf", "guide" } }));
     EXPECT_FALSE ((folder / "Product/Presets/Retired").exists());
     EXPECT_EQ (getStamp().loadFileAsString(), "2.0b\r\n");
-    EXPECT_TRUE (readLog().contains ("cleanup: removed "
-                                     + (folder / "Product/Old Docs").getFullPathName()));
+    EXPECT_TRUE (
+        readLog().contains ("cleanup: removed " + (folder / "Product/Old Docs").getFullPathName()));
 }
 
 TEST_F (FactoryInstallation, AnEntryWithoutAPathIsTheWholeStagingFolder)
@@ -79,7 +77,8 @@ TEST_F (FactoryInstallation, KeepsTheCacheWhenEverythingWasThere)
 
     EXPECT_EQ (result.state, SyncState::synced);
     EXPECT_FALSE (result.contentChanged);
-    EXPECT_EQ (read ("Product/Presets"), (FileTree { { ".cache", "cache" }, { "A.vtn", "edited" } }));
+    EXPECT_EQ (read ("Product/Presets"),
+               (FileTree { { ".cache", "cache" }, { "A.vtn", "edited" } }));
 }
 
 TEST_F (FactoryInstallation, TheStampDecidesWhetherThereIsWork)
@@ -129,7 +128,8 @@ TEST_F (FactoryInstallation, UsesTheFoldersOfTheEnvironment)
     EXPECT_EQ (FactorySync::makeSupportCode (result), "VD-SYNC-01");
     EXPECT_EQ (result.step, "probe");
     EXPECT_EQ (result.detail, "the system did not report a Documents folder");
-    EXPECT_EQ (juce::File (result.logFile), folder / "Temporary/VerdantineAudio-Pellucidor-sync.log");
+    EXPECT_EQ (juce::File (result.logFile),
+               folder / "Temporary/VerdantineAudio-Pellucidor-sync.log");
 }
 
 struct FailureCase
@@ -165,17 +165,24 @@ TEST (FactoryFailures, EachIsReportedWithItsCodeAndLeavesNoStamp)
     { scene.folder.write (manifest, juce::String::repeatedString ("[", 1000000)); };
 
     const FailureCase cases[] {
-        { writing ("Product/Presets"), 2, "probe", "Product/Presets", "cannot create files in the preset folder", true },
+        { writing ("Product/Presets"), 2, "probe", "Product/Presets",
+          "cannot create files in the preset folder", true },
         { emptyingStaging, 3, "payload", "Staging", "staging folder exists but lists no content" },
-        { removing ("Staging/Presets"), 3, "copy", "Staging/Presets", "staged payload entry is missing" },
-        { removing ("Staging/Guide.pdf"), 3, "copy", "Staging/Guide.pdf", "staged payload entry is missing" },
+        { removing ("Staging/Presets"), 3, "copy", "Staging/Presets",
+          "staged payload entry is missing" },
+        { removing ("Staging/Guide.pdf"), 3, "copy", "Staging/Guide.pdf",
+          "staged payload entry is missing" },
         { removing (manifest), 4, "payload", manifest, "payload.json is missing" },
         { writing (manifest, "[1]"), 4, "payload", manifest, "payload.json could not be parsed" },
         { nestingDeeply, 4, "payload", manifest, "payload.json could not be parsed" },
-        { writing (manifest, R"({"folder_name": "x"})"), 4, "payload", manifest, R"(payload folder_name "x" does not match "$")" },
-        { writing (manifest, R"({"folder_name": "$"})"), 4, "payload", manifest, "payload.json carries no payload_version" },
-        { writing ("Product/Presets/Factory"), 6, "copy", "Product/Presets/Factory", "could not create destination folder", true },
-        { writing ("Product/Guide.pdf/file"), 6, "copy", "Product/Guide.pdf", "could not replace destination file", true },
+        { writing (manifest, R"({"folder_name": "x"})"), 4, "payload", manifest,
+          R"(payload folder_name "x" does not match "$")" },
+        { writing (manifest, R"({"folder_name": "$"})"), 4, "payload", manifest,
+          "payload.json carries no payload_version" },
+        { writing ("Product/Presets/Factory"), 6, "copy", "Product/Presets/Factory",
+          "could not create destination folder", true },
+        { writing ("Product/Guide.pdf/file"), 6, "copy", "Product/Guide.pdf",
+          "could not replace destination file", true },
     };
 
     for (const auto& expected : cases)
@@ -190,7 +197,8 @@ TEST (FactoryFailures, EachIsReportedWithItsCodeAndLeavesNoStamp)
         const auto result = scene.run();
 
         EXPECT_EQ (result.state, SyncState::failed);
-        EXPECT_EQ (FactorySync::makeSupportCode (result), "VD-SYNC-0" + juce::String (expected.code));
+        EXPECT_EQ (FactorySync::makeSupportCode (result),
+                   "VD-SYNC-0" + juce::String (expected.code));
         EXPECT_EQ (result.step, expected.step);
         EXPECT_EQ (juce::File (result.path), scene.folder / expected.path);
         EXPECT_EQ (result.detail, juce::String (expected.detail).replace ("$", scene.productName));

@@ -36,12 +36,9 @@ TEST (ManifestPaths, NoEntryMayLeaveItsFolder)
     const auto absolute = (scene.folder / "Outside").getFullPathName();
 
     for (const auto* key : { "payload", "user_guide", "delete", "cleanup", "trigger", "items" })
-        for (const auto& path : juce::StringArray { "..",
-                                                    "../Outside",
-                                                    "..\\Outside\\Secret.txt",
-                                                    "Presets/a/../../../Outside",
-                                                    "../Product2",
-                                                    absolute })
+        for (const auto& path :
+             juce::StringArray { "..", "../Outside", "..\\Outside\\Secret.txt",
+                                 "Presets/a/../../../Outside", "../Product2", absolute })
             expectRefused (scene, key, path);
 
     expectRefused (scene, "delete", "Presets/" + absolute);

@@ -48,7 +48,8 @@ TEST_F (Migration, DoesNotStartOnceCancelled)
 
 TEST_F (Migration, LosesNoFileToAnotherOfTheSameName)
 {
-    write ("Product/Old Presets", { { "Mine.qnel", "earlier" }, { "Drums/Nested.qnel", "nested" } });
+    write ("Product/Old Presets",
+           { { "Mine.qnel", "earlier" }, { "Drums/Nested.qnel", "nested" } });
     write ("Product/Presets.migrating/User", { { "Mine.qnel", "in transit" } });
 
     EXPECT_EQ (run().state, SyncState::synced);
@@ -57,10 +58,9 @@ TEST_F (Migration, LosesNoFileToAnotherOfTheSameName)
     backup["Mine.qnel"] = "earlier";
     backup["Mine (2).qnel"] = "mine";
     EXPECT_EQ (read ("Product/Old Presets"), backup);
-    EXPECT_EQ (read ("Product/Presets/User"),
-               (FileTree { { "Mine.qnel", "in transit" },
-                           { "Mine (2).qnel", "mine" },
-                           { "~mine2.QNEL", "mine too" } }));
+    EXPECT_EQ (read ("Product/Presets/User"), (FileTree { { "Mine.qnel", "in transit" },
+                                                          { "Mine (2).qnel", "mine" },
+                                                          { "~mine2.QNEL", "mine too" } }));
 }
 
 TEST_F (Migration, AnInterruptedOneIsFinishedByAManifestThatAsksForNone)

@@ -8,7 +8,8 @@ constexpr int pollIntervalMs = 5;
 
 bool isComplete (const juce::String& request)
 {
-    const auto length = request.fromFirstOccurrenceOf ("Content-Length:", false, true).getIntValue();
+    const auto length =
+        request.fromFirstOccurrenceOf ("Content-Length:", false, true).getIntValue();
 
     return request.contains ("\r\n\r\n")
            && request.fromFirstOccurrenceOf ("\r\n\r\n", false, false).length() >= length;
