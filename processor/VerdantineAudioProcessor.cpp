@@ -15,13 +15,11 @@ constexpr int pollsPerSecond = 30;
 constexpr auto settingsFileName = ".properties";
 constexpr auto userGuideName = "User Guide.pdf";
 
-std::unique_ptr<VerdantinePresetManager> createStandardPresetManager (PresetOwner& owner,
-                                                                      const Environment& environment)
+std::unique_ptr<VerdantinePresetManager>
+createStandardPresetManager (PresetOwner& owner, const Environment& environment)
 {
     return std::make_unique<VerdantinePresetManager> (
-        owner,
-        environment,
-        std::make_unique<Preset::IdValidator> (product::pluginCode),
+        owner, environment, std::make_unique<Preset::IdValidator> (product::pluginCode),
         std::make_unique<Preset::IdValidator> (product::pluginCode),
         std::make_unique<Preset::XxHasher>());
 }

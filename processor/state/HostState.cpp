@@ -60,8 +60,8 @@ void VerdantineAudioProcessor::getStateInformation (juce::MemoryBlock& destinati
     if (hasSchnValue())
         JsonState::setProperty (chunk, schnKey, getSchnValue());
 
-    JsonState::setProperty (
-        chunk, propertiesKey, instanceProperties.createXml (propertiesElement)->toString());
+    JsonState::setProperty (chunk, propertiesKey,
+                            instanceProperties.createXml (propertiesElement)->toString());
     JsonState::setProperty (chunk, hostChangedKey, listHostChanged (getParameters()));
     JsonState::writeToMemoryBlock (chunk, destination, minimumChunkSize);
 }
@@ -81,8 +81,8 @@ void VerdantineAudioProcessor::setStateInformation (const void* data, int sizeIn
 
     {
         const juce::ScopedValueSetter restoring (restoringHostState, true);
-        setProcessorState (
-            legacy ? chunk.getRoot() : chunk.getProperty (keys::processorState), false, legacy);
+        setProcessorState (legacy ? chunk.getRoot() : chunk.getProperty (keys::processorState),
+                           false, legacy);
     }
 
     presetManager->requestRefreshPreset();

@@ -16,6 +16,6 @@ template <typename Number>
     if (std::isnan (number))
         return {};
 
-    return static_cast<Number> (std::clamp (
-        number, static_cast<double> (Limits::lowest()), static_cast<double> (Limits::max())));
+    return static_cast<Number> (std::clamp (number, static_cast<double> (Limits::lowest()),
+                                            static_cast<double> (Limits::max())));
 }
