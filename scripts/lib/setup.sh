@@ -15,6 +15,8 @@ build_packages=(
 command -v npm >/dev/null || build_packages+=(npm)
 
 display_packages=(xvfb openbox xdotool libgl1-mesa-dri libglx-mesa0)
+mingw_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest)
+wine_packages=(wine wine64)
 
 # install_packages PACKAGE...: installs those that are missing.
 install_packages() {
@@ -41,6 +43,7 @@ build() {
     [[ -z ${CI:-} ]] || strict=ON
 
     install_packages "${build_packages[@]}"
+    [[ $preset != windows ]] || install_packages "${mingw_packages[@]}"
     cmake --preset "$preset" --log-level=WARNING "-DPELLUCIDOR_WARNINGS_AS_ERRORS=$strict" >/dev/null
     cmake --build "build/$preset" --parallel "$(nproc)" --target "${@:-all}"
 }
