@@ -69,12 +69,10 @@ TEST_F (AudioPath, IsAsLateAsItSaysThroughChangesOfRateAndLayoutWithoutARelease)
     // Half dry, so that both paths must have the new delay.
     set ("mix", 50.0f);
 
-    for (const auto& [sampleRate, layout, latency] : { Case { 44100.0, { 2, 2 }, 133 },
-                                                       Case { 96000.0, { 2, 2 }, 290 },
-                                                       Case { 96000.0, { 1, 1 }, 290 },
-                                                       Case { 48000.0, { 2, 1 }, 145 },
-                                                       Case { 48000.0, { 2, 1 }, 145 },
-                                                       Case { 192000.0, { 1, 1 }, 579 } })
+    for (const auto& [sampleRate, layout, latency] :
+         { Case { 44100.0, { 2, 2 }, 133 }, Case { 96000.0, { 2, 2 }, 290 },
+           Case { 96000.0, { 1, 1 }, 290 }, Case { 48000.0, { 2, 1 }, 145 },
+           Case { 48000.0, { 2, 1 }, 145 }, Case { 192000.0, { 1, 1 }, 579 } })
     {
         prepare (sampleRate, layout.main, layout.sidechain);
         const auto input = makeBursts (layout.main + layout.sidechain, length);

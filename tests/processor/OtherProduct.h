@@ -45,8 +45,8 @@ private:
     /** From 0 to 100, and 50 by default. */
     static std::unique_ptr<VerdantineParameterFloat> makeParameter (const juce::String& identifier)
     {
-        return std::make_unique<VerdantineParameterFloat> (
-            juce::ParameterID { identifier, 1 }, identifier, 0.0f, 100.0f, 50.0f, "");
+        return std::make_unique<VerdantineParameterFloat> (juce::ParameterID { identifier, 1 },
+                                                           identifier, 0.0f, 100.0f, 50.0f, "");
     }
 
     bool hasSchnValue() const override { return true; }

@@ -60,7 +60,10 @@ private:
         displayUpdates.push_back (details);
     }
 
-    void actionListenerCallback (const juce::String& message) override { messages.push_back (message); }
+    void actionListenerCallback (const juce::String& message) override
+    {
+        messages.push_back (message);
+    }
 
     VerdantineAudioProcessor& processor;
     std::map<int, juce::String> edits;
@@ -82,7 +85,10 @@ protected:
         throw std::invalid_argument (identifier.toStdString());
     }
 
-    [[nodiscard]] float get (const juce::String& identifier) { return parameter (identifier).get(); }
+    [[nodiscard]] float get (const juce::String& identifier)
+    {
+        return parameter (identifier).get();
+    }
 
     void set (const juce::String& identifier, float plain)
     {
@@ -146,8 +152,7 @@ inline constexpr std::array<ChannelLayout, 3> acceptedLayouts { { { 1, 1 }, { 2,
         const auto period = 3000 + 700 * channel;
 
         for (int i = 0; i < numSamples; ++i)
-            buffer.setSample (channel,
-                              i,
+            buffer.setSample (channel, i,
                               (random.nextFloat() - 0.5f)
                                   * std::exp (static_cast<float> (i % period) / -500.0f));
     }

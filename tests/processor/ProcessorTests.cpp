@@ -20,11 +20,10 @@ TEST_F (Processor, AcceptsExactlyThreeLayouts)
             for (const auto& key : sets)
                 if (processor.isBusesLayoutSupported ({ { input, key }, { output } }))
                     accepted.push_back (input.getDescription() + " " + output.getDescription() + " "
-                                  + key.getDescription());
+                                        + key.getDescription());
 
-    EXPECT_THAT (
-        accepted,
-        testing::ElementsAre ("Mono Mono Mono", "Stereo Stereo Mono", "Stereo Stereo Stereo"));
+    EXPECT_THAT (accepted, testing::ElementsAre ("Mono Mono Mono", "Stereo Stereo Mono",
+                                                 "Stereo Stereo Stereo"));
     EXPECT_FALSE (processor.isBusesLayoutSupported ({ { Set::stereo() }, { Set::stereo() } }));
     EXPECT_FALSE (processor.isBusesLayoutSupported ({}));
 }
@@ -51,8 +50,9 @@ TEST_F (Processor, OneUndoRevertsEverythingSinceTheLastRestore)
     const auto awaitRecording = [&] (int numActions)
     {
         return pumpUntil (
-            [&]
-            { return processor.getUndoManager().getNumActionsInCurrentTransaction() >= numActions; });
+            [&] {
+                return processor.getUndoManager().getNumActionsInCurrentTransaction() >= numActions;
+            });
     };
 
     EXPECT_FALSE (processor.canUndo());
@@ -98,7 +98,8 @@ TEST_F (Processor, ANewInstanceStartsFromTheDefaultPresetWithItsSettings)
     set ("roomlevel", -6.0f);
     set ("uiscale", 1.5f);
     set ("useOGL", 1.0f);
-    ASSERT_TRUE (processor.getPresetManager().saveDefaultPreset (processor.getProcessorState(), {}));
+    ASSERT_TRUE (
+        processor.getPresetManager().saveDefaultPreset (processor.getProcessorState(), {}));
 
     PellucidorProcessor next (folder.getEnvironment());
 
@@ -120,8 +121,8 @@ TEST_F (Processor, TheSettingsFileOutlivesAnInstanceAndItsPropertiesDoNot)
 
     PellucidorProcessor later (environment);
 
-    EXPECT_EQ (later.getSettingsFile().getFile(),
-               environment.documentsFolder.getChildFile ("Verdantine Audio/Pellucidor/.properties"));
+    EXPECT_EQ (later.getSettingsFile().getFile(), environment.documentsFolder.getChildFile (
+                                                      "Verdantine Audio/Pellucidor/.properties"));
     EXPECT_EQ (later.getSettingsFile().getValue ("key"), "kept");
     EXPECT_FALSE (later.getInstanceProperties().containsKey ("key"));
 }

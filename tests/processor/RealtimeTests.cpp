@@ -12,8 +12,8 @@ class Realtime : public PellucidorFixture
 protected:
     void play (int numSamples, bool bypassed = false)
     {
-        juce::AudioBuffer<float> block (
-            audio.getArrayOfWritePointers(), processor.getTotalNumInputChannels(), numSamples);
+        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(),
+                                        processor.getTotalNumInputChannels(), numSamples);
 
         if (bypassed)
             processor.processBlockBypassed (block, midi);
@@ -111,8 +111,8 @@ TEST_F (Realtime, AudioStaysSoundWhileOtherThreadsAutomateSaveRestoreAndUndo)
     auto& presets = processor.getPresetManager();
     ASSERT_TRUE (pumpUntil ([&] { return ! presets.isStartupThreadRunning(); }));
     set ("attacklevel", 9.0f);
-    ASSERT_TRUE (
-        presets.savePreset (presets.getPresetRoot().getChildFile ("A.vtn"), {}, {}, {}, {}, {}, {}, false));
+    ASSERT_TRUE (presets.savePreset (presets.getPresetRoot().getChildFile ("A.vtn"), {}, {}, {}, {},
+                                     {}, {}, false));
     const auto preset = presets.getCurrentPreset();
     const auto chunk = save();
     prepare (48000.0);

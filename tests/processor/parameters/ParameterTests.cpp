@@ -19,16 +19,11 @@ TEST_F (Parameters, ShowTheirValuesAsText)
     };
 
     for (const auto& [identifier, normalised, maximumLength, text] :
-         { Case { "inputlevel", 0.75f, 1024, "12.00" },
-           Case { "inputlevel", 0.5f, 0, "0.00" },
-           Case { "inputlevel", 0.49995f, 0, "0.00" },
-           Case { "inputlevel", 7.0f, 0, "24.00" },
-           Case { "inputlevel", notANumber, 0, "-24.00" },
-           Case { "attacklevel", 0.5f, 0, "-8.12" },
-           Case { "attacklevel", 0.0f, 0, "-100.00" },
-           Case { "attacklevel", 0.0f, 4, "-100" },
-           Case { "delta", 0.49f, 1, "Off" },
-           Case { "delta", 0.5f, 1, "On" },
+         { Case { "inputlevel", 0.75f, 1024, "12.00" }, Case { "inputlevel", 0.5f, 0, "0.00" },
+           Case { "inputlevel", 0.49995f, 0, "0.00" }, Case { "inputlevel", 7.0f, 0, "24.00" },
+           Case { "inputlevel", notANumber, 0, "-24.00" }, Case { "attacklevel", 0.5f, 0, "-8.12" },
+           Case { "attacklevel", 0.0f, 0, "-100.00" }, Case { "attacklevel", 0.0f, 4, "-100" },
+           Case { "delta", 0.49f, 1, "Off" }, Case { "delta", 0.5f, 1, "On" },
            Case { "colorscheme", 0.24f, 1, "VERDANTINE" },
            Case { "colorscheme", 0.3f, 1, "MODERN" },
            Case { "colorscheme", infinity, 1, "TWIN TURBO" } })
@@ -54,19 +49,13 @@ TEST_F (Parameters, ReadAnyText)
         float normalised;
     };
 
-    for (const auto& [identifier, text, normalised] : { Case { "inputlevel", "6 dB", 0.625f },
-                                                        Case { "inputlevel", "loud", 0.5f },
-                                                        Case { "inputlevel", "nan", 0.5f },
-                                                        Case { "inputlevel", "1e99", 1.0f },
-                                                        Case { "attacklevel", "-inf", 0.0f },
-                                                        Case { "separation", "0", 0.0f },
-                                                        Case { "delta", "YES", 1.0f },
-                                                        Case { "delta", "On", 1.0f },
-                                                        Case { "delta", "2", 1.0f },
-                                                        Case { "delta", "false", 0.0f },
-                                                        Case { "delta", "maybe", 0.0f },
-                                                        Case { "colorscheme", "MODERN", 0.5f },
-                                                        Case { "colorscheme", "modern", 0.0f } })
+    for (const auto& [identifier, text, normalised] :
+         { Case { "inputlevel", "6 dB", 0.625f }, Case { "inputlevel", "loud", 0.5f },
+           Case { "inputlevel", "nan", 0.5f }, Case { "inputlevel", "1e99", 1.0f },
+           Case { "attacklevel", "-inf", 0.0f }, Case { "separation", "0", 0.0f },
+           Case { "delta", "YES", 1.0f }, Case { "delta", "On", 1.0f }, Case { "delta", "2", 1.0f },
+           Case { "delta", "false", 0.0f }, Case { "delta", "maybe", 0.0f },
+           Case { "colorscheme", "MODERN", 0.5f }, Case { "colorscheme", "modern", 0.0f } })
         EXPECT_FLOAT_EQ (parameter (identifier).getValueForText (text), normalised) << text;
 }
 

@@ -133,8 +133,10 @@ TEST_F (State, WhatAStateLacksGoesToItsDefaultUnlessItIsAKeptSetting)
     for (const auto legacy : { true, false })
     {
         processor.setProcessorState (state, true, legacy);
-        expectValues (
-            { { "linkamt", 0.0f }, { "uiscale", 2.0f }, { "colorscheme", 1.0f }, { "useOGL", 0.0f } });
+        expectValues ({ { "linkamt", 0.0f },
+                        { "uiscale", 2.0f },
+                        { "colorscheme", 1.0f },
+                        { "useOGL", 0.0f } });
     }
 
     processor.setProcessorState (state, false, false);
@@ -144,10 +146,11 @@ TEST_F (State, WhatAStateLacksGoesToItsDefaultUnlessItIsAKeptSetting)
 
 TEST_F (State, TheOlderSidechainSelectorOverridesTheSwitchForOneRestore)
 {
-    for (const auto& [members, expected] : { std::pair { R"("scselect": 0.3, "sidechain": 1)", 0.0f },
-                                             std::pair { R"("sidechain": 1)", 1.0f },
-                                             std::pair { R"("scselect": 0.5, "sidechain": 0)", 1.0f },
-                                             std::pair { R"("ScSelect": 1)", 0.0f } })
+    for (const auto& [members, expected] :
+         { std::pair { R"("scselect": 0.3, "sidechain": 1)", 0.0f },
+           std::pair { R"("sidechain": 1)", 1.0f },
+           std::pair { R"("scselect": 0.5, "sidechain": 0)", 1.0f },
+           std::pair { R"("ScSelect": 1)", 0.0f } })
     {
         restore (R"({ "processor_state": {)" + juce::String (members) + "} }");
         EXPECT_EQ (get ("sidechain"), expected) << members;
@@ -164,11 +167,7 @@ TEST_F (State, AChunkThatIsNotOursChangesNothingAndTellsNobody)
     ProcessorSpy spy (processor);
 
     for (const auto& text : std::initializer_list<juce::String> {
-             "",
-             "null",
-             "[1, 2]",
-             "{}",
-             whole.dropLastCharacters (200),
+             "", "null", "[1, 2]", "{}", whole.dropLastCharacters (200),
              R"({ "pluginID": "abcd", "mix": 0, "preset_name": "X", "prop": "<properties/>" })",
              juce::String::repeatedString ("[", 1000000),
              juce::String::repeatedString (R"({"processor_state":)", 100000) })
@@ -222,7 +221,8 @@ TEST_F (State, NoDamageLeavesAParameterOutOfRangeOrTheNextChunkUnreadable)
         for (int round = 0; round < 600; ++round)
         {
             juce::MemoryBlock chunk (text.toRawUTF8(), text.getNumBytesAsUTF8());
-            const auto anywhere = [&] { return random.nextInt (static_cast<int> (chunk.getSize())); };
+            const auto anywhere = [&]
+            { return random.nextInt (static_cast<int> (chunk.getSize())); };
 
             if (round % 20 == 0)
                 random.fillBitsRandomly (chunk.getData(), chunk.getSize());
@@ -246,8 +246,8 @@ TEST_F (State, TheChunkNamesThePresetThatIsCurrent)
     auto& presets = processor.getPresetManager();
     EXPECT_FALSE (saveParsed().hasProperty ("preset_name"));
 
-    ASSERT_TRUE (presets.savePreset (
-        presets.getPresetRoot().getChildFile ("Bus 1.5.vtn"), {}, {}, {}, {}, {}, {}, false));
+    ASSERT_TRUE (presets.savePreset (presets.getPresetRoot().getChildFile ("Bus 1.5.vtn"), {}, {},
+                                     {}, {}, {}, {}, false));
     EXPECT_EQ (saveParsed()["preset_name"].toString(), "Bus 1.5");
 
     restore (readFixture ("current.json"));
