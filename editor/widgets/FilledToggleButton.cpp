@@ -1,7 +1,5 @@
 #include "editor/widgets/FilledToggleButton.h"
 
-#include "editor/style/Drawing.h"
-
 FilledToggleButton::FilledToggleButton (VerdantineParameter& boundParameter,
                                         ManagedTimerSource& timerSource,
                                         UiScale scale)
@@ -20,6 +18,12 @@ void FilledToggleButton::setFontHeight (float height)
 void FilledToggleButton::setOffText (const juce::String& newText)
 {
     offText = newText;
+    repaint();
+}
+
+void FilledToggleButton::setFaceAlpha (float alpha)
+{
+    faceAlpha = alpha;
     repaint();
 }
 
@@ -43,8 +47,7 @@ void FilledToggleButton::paintButton (juce::Graphics& g, bool /*isOver*/, bool /
     }
     else
     {
-        drawing::fillFace (g, getWidth(), getHeight(),
-                           faceColour.withMultipliedAlpha (drawing::faceAlpha));
+        drawing::fillFace (g, getWidth(), getHeight(), faceColour.withMultipliedAlpha (faceAlpha));
         drawText (offText.isNotEmpty() ? offText : getButtonText(), findColour (textColourId));
         drawing::stroke (g, drawing::cornerBrackets (getWidth(), getHeight()),
                          findColour (tickColourId));

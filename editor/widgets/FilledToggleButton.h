@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/style/Drawing.h"
 #include "editor/style/UiScale.h"
 #include "editor/widgets/ParameterToggleButton.h"
 
@@ -15,10 +16,14 @@ public:
     /** Shown in place of the button text while off, unless empty. */
     void setOffText (const juce::String&);
 
+    /** The opacity of the face while off. */
+    void setFaceAlpha (float alpha);
+
     void paintButton (juce::Graphics&, bool isOver, bool isDown) override;
 
 private:
     float fontHeight = 12.0f;
+    float faceAlpha = drawing::faceAlpha;
     UiScale uiScale;
     juce::String offText;
 };

@@ -126,6 +126,7 @@ public:
     [[nodiscard]] const juce::File& getFile() const { return file; }
     [[nodiscard]] juce::String getName() const { return file.getFileNameWithoutExtension(); }
     [[nodiscard]] const juce::String& getPluginId() const { return pluginId; }
+    [[nodiscard]] const Creator& getCreator() const { return creator; }
     [[nodiscard]] const juce::String& getAuthor() const { return creator.author; }
     [[nodiscard]] const juce::URL& getAuthorUrl() const { return creator.authorUrl; }
     [[nodiscard]] const juce::String& getCategory() const { return creator.category; }

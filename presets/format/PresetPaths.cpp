@@ -27,3 +27,15 @@ juce::String bankNameOf (const juce::String& relativePath)
     const auto separator = relativePath.indexOfChar (juce::File::getSeparatorChar());
     return separator < 0 ? juce::String() : relativePath.substring (0, separator);
 }
+
+juce::File findFreeName (const juce::File& folder, const juce::File& source)
+{
+    const auto name = source.getFileNameWithoutExtension();
+    const auto extension = source.getFileExtension();
+    auto file = fileAt (folder, name + extension);
+
+    for (auto number = 1; file.exists(); ++number)
+        file = fileAt (folder, name + "-" + juce::String (number) + extension);
+
+    return file;
+}

@@ -11,3 +11,6 @@
 
 /** The first folder of a relative path; empty if it has none. */
 [[nodiscard]] juce::String bankNameOf (const juce::String& relativePath);
+
+/** The source's own name in the folder, or else the first free one of "name-1", "name-2", ... */
+[[nodiscard]] juce::File findFreeName (const juce::File& folder, const juce::File& source);

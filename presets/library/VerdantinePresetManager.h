@@ -34,6 +34,12 @@ class VerdantinePresetManager final : private juce::AudioProcessorListener,
 public:
     using Bank = PresetBank;
 
+    /** The category that a preset is saved with unless the user picks another. */
+    static constexpr const char* genericCategory = "Generic";
+
+    /** In the settings file. */
+    static constexpr const char* lastSavedAuthorKey = "last_saved_preset_author";
+
     /** Called with the state lock held, on the thread that caused the change. That is the message
         thread, except for filteredPresetsChanged() while the host restores a state. */
     class Listener

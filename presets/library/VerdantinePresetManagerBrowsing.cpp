@@ -10,7 +10,6 @@
 namespace
 {
 constexpr const char* filterKey = "preset_filters";
-constexpr const char* genericCategory = "Generic";
 } // namespace
 
 PresetFilter VerdantinePresetManager::getFilter() const

@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr const char* lastSavedAuthorKey = "last_saved_preset_author";
 constexpr const char* noStateToSave = "The plug-in has no state to save.";
 
 juce::Result createFolder (const juce::File& folder)
@@ -23,19 +22,6 @@ juce::Result createFolder (const juce::File& folder)
     return folder.isDirectory()
                ? juce::Result::ok()
                : juce::Result::fail ("Could not create the folder " + folder.getFullPathName());
-}
-
-/** The source's own name in the folder, or else the first free one of "name-1", "name-2", ... */
-juce::File findFreeName (const juce::File& folder, const juce::File& source)
-{
-    const auto name = source.getFileNameWithoutExtension();
-    const auto extension = source.getFileExtension();
-    auto file = fileAt (folder, name + extension);
-
-    for (auto number = 1; file.exists(); ++number)
-        file = fileAt (folder, name + "-" + juce::String (number) + extension);
-
-    return file;
 }
 } // namespace
 
