@@ -1,4 +1,4 @@
-#include "tests/presets/update/LoopbackServer.h"
+#include "tests/helpers/LoopbackServer.h"
 
 #include <csignal>
 
