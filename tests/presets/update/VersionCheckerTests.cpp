@@ -1,8 +1,8 @@
 #include "presets/update/VerdantineVersionChecker.h"
 #include "support/Environment.h"
+#include "tests/helpers/LoopbackServer.h"
 #include "tests/helpers/MessageLoop.h"
 #include "tests/helpers/Printers.h"
-#include "tests/helpers/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
