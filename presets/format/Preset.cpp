@@ -126,8 +126,9 @@ std::shared_ptr<Preset> Preset::load (const juce::File& source,
 
     auto details = root.hasProperty (keys::creator) ? readCreator (root[keys::creator]) : Creator();
 
-    return validated (create (source, state[keys::pluginId].toString(), std::move (details), state,
-                              hasher, isDefault),
+    return validated (std::make_shared<Preset> (source, state[keys::pluginId].toString(),
+                                                std::move (details), hasher.hashVar (state), false,
+                                                isDefault),
                       validator);
 }
 
@@ -153,8 +154,12 @@ std::shared_ptr<Preset> Preset::create (const juce::File& target,
                                         const Hasher& hasher,
                                         bool isDefault)
 {
-    return std::make_shared<Preset> (target, id, std::move (details),
-                                     hasher.hashVar (processorState), false, isDefault);
+    // The framework's parser drops the last digits of some numbers. The hash is of what a scan will
+    // read back, or the next scan would prune this preset's mark as a favourite.
+    const auto stateAsRead = parseJson (juce::JSON::toString (processorState));
+
+    return std::make_shared<Preset> (target, id, std::move (details), hasher.hashVar (stateAsRead),
+                                     false, isDefault);
 }
 
 std::shared_ptr<Preset>
