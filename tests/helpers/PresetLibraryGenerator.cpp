@@ -62,7 +62,7 @@ juce::var makePresetState (int seed)
     set ("outputlevel", between (-6.0f, 6.0f));
     set ("linkamt", between (0.0f, 100.0f));
     set ("SDthresh", between (-12.0f, 0.0f));
-    set ("separation", between (0.0f, 100.0f));
+    set ("separation", between (1.0f, 100.0f));
 
     for (const juce::String band : { "attack", "punch", "body", "room" })
     {

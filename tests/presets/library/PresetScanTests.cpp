@@ -1,0 +1,139 @@
+#include "presets/format/PresetReader.h"
+#include "presets/library/PresetFolder.h"
+#include "presets/library/PresetScan.h"
+#include "tests/presets/library/LibraryFixture.h"
+
+#if JUCE_LINUX
+#include <sys/stat.h>
+#endif
+
+namespace
+{
+class PresetScan : public LibraryFixture
+{
+protected:
+    std::optional<LibrarySnapshot> scan (const std::function<void (ScanStatus)>& report =
+                                             [] (auto) {}) const
+    {
+        return scanPresets (root, reader, cancelled, report);
+    }
+
+    [[nodiscard]] juce::String listFiles() const
+    {
+        juce::StringArray paths;
+
+        for (const auto& path : findPresetFiles (root, cancelled))
+            paths.add (path.replaceCharacter ('\\', '/'));
+
+        paths.sort (false);
+        return paths.joinIntoString (" ");
+    }
+
+    std::atomic<bool> cancelled { false };
+    PresetReader reader { std::make_unique<Preset::IdValidator> ("pl7x"),
+                          std::make_unique<Preset::IdValidator> ("pl7x"),
+                          std::make_unique<Preset::XxHasher>() };
+};
+
+TEST_F (PresetScan, RootHashesAreThoseThatUsersCachesHold)
+{
+    const std::pair<const char*, const char*> cases[]
+    {
+        { "", "2d06800538d394c2" }, { "Init.vtn", "Init.vtn" }, { "A/x.vtn", "3436572bd7bc6a87" },
+#if JUCE_LINUX // The separator takes part in the sorting.
+            { "Init.vtn Bass/Sub/Low.vtn Bass/Deep.vtn", "1310e639bc213090" },
+            { "B/z.vtn B/m/x.vtn B/a.vtn \xc3\xa9.vtn Z.qnel", "d3c1fdbb8c3fa764" },
+#endif
+    };
+
+    for (const auto& [paths, hash] : cases)
+    {
+        root.deleteRecursively();
+
+        for (const auto& path :
+             juce::StringArray::fromTokens (juce::String::fromUTF8 (paths), false))
+            write (path, "The content does not count.");
+
+        for (const auto* unlisted : { ".default/default.vtn", "Unused Presets 2/a.vtn", "a.txt" })
+            write (unlisted, {});
+
+        EXPECT_EQ (computeRootHash (root), hash) << paths;
+    }
+}
+
+TEST_F (PresetScan, SkipsWhatIsNoPresetOfOursAndGoesOn)
+{
+    const auto good = add ("Bank/Current.vtn").loadFileAsString();
+    write ("Bank/.hidden/Renamed.qnel", good);
+    write ("Legacy.vtn", R"({"pluginID": "pl7x"})");
+    write ("Bank/Unused Presets/Nested.vtn", good);
+
+    write ("Empty.vtn", {});
+    write ("Cut.vtn", good.dropLastCharacters (20));
+    write ("Huge.vtn", good + juce::String::repeatedString (" ", 2'000'000));
+    write ("Deep.vtn", juce::String::repeatedString ("[", 1'000'000));
+    write ("Foreign.vtn", good.replace ("pl7x", "else"));
+    write ("Unused Presets/Retired.vtn", good);
+    root.getChildFile ("Folder.vtn").createDirectory();
+
+    juce::MemoryBlock noise (4096);
+    juce::Random (1).fillBitsRandomly (noise.getData(), noise.getSize());
+    root.getChildFile ("Binary.vtn").appendData (noise.getData(), noise.getSize());
+
+#if JUCE_LINUX
+    // Opening a pipe would block for ever.
+    ASSERT_EQ (mkfifo (root.getChildFile ("Pipe.vtn").getFullPathName().toRawUTF8(), 0600), 0);
+#endif
+
+    auto found = scan().value();
+    std::ranges::sort (found.presets, {}, &Preset::getName);
+    ASSERT_EQ (namesOf (found.presets), "Current Legacy Nested Renamed");
+    EXPECT_TRUE (found.presets[1]->isLegacy() && ! found.presets[3]->isLegacy());
+    EXPECT_EQ (found.rootHash, computeRootHash (root));
+}
+
+TEST_F (PresetScan, ReportsEveryTenthFileAndStopsAtOnceWhenCancelled)
+{
+    generatePresetLibrary (root, 37);
+    std::vector<int> reports;
+
+    const auto record = [&] (ScanStatus status)
+    {
+        EXPECT_FLOAT_EQ (status.progress, static_cast<float> (status.presetsFound) / 37.0f);
+        reports.push_back (status.presetsFound);
+    };
+
+    EXPECT_EQ (scan (record).value().presets.size(), 37U);
+    EXPECT_EQ (reports, (std::vector { 10, 20, 30 }));
+
+    auto reportsWhileCancelling = 0;
+    EXPECT_FALSE (
+        scan ([&] (ScanStatus) { cancelled = ++reportsWhileCancelling > 0; }).has_value());
+    EXPECT_EQ (reportsWhileCancelling, 1);
+}
+
+#if JUCE_LINUX
+TEST_F (PresetScan, FollowsLinksButNeverIntoACycle)
+{
+    add ("Bank/In.vtn");
+    const auto outside = folder / "Outside";
+    writePresetFile (outside.getChildFile ("Out.vtn"));
+    writePresetFile (outside.getChildFile ("Sub/Below.vtn"));
+
+    const std::pair<juce::File, juce::File> links[] {
+        { root.getChildFile ("Alias"), root.getChildFile ("Bank") },
+        { root.getChildFile ("Linked"), outside.getChildFile ("Sub") },
+        { root.getChildFile ("Dangling"), folder / "Nowhere" },
+        { root.getChildFile ("Bank/Root"), root },
+        { root.getChildFile ("Bank/Documents"), environment.documentsFolder },
+        { outside.getChildFile ("Sub/Up"), outside },
+        { outside.getChildFile ("Sub/Chain"), root.getChildFile ("Linked") },
+    };
+
+    for (const auto& [link, target] : links)
+        ASSERT_TRUE (target.createSymbolicLink (link, false));
+
+    EXPECT_EQ (listFiles(), "Alias/In.vtn Bank/In.vtn Linked/Below.vtn Linked/Up/Out.vtn");
+}
+#endif
+} // namespace

@@ -1,0 +1,203 @@
+#include "tests/helpers/FileSizeLimit.h"
+#include "tests/presets/library/LibraryFixture.h"
+
+#include <map>
+
+namespace
+{
+class PresetSaving : public LibraryFixture
+{
+protected:
+    [[nodiscard]] std::map<juce::String, juce::String> readEveryFile() const
+    {
+        std::map<juce::String, juce::String> files;
+
+        for (const auto& file : root.findChildFiles (juce::File::findFiles, true))
+            files[file.getRelativePathFrom (root)] = file.loadFileAsString();
+
+        return files;
+    }
+
+    juce::File old = add ("User/Old.vtn", { .author = "Amy" });
+    juce::File download = writePresetFile (folder / "Old.vtn", {}, 99);
+    std::unique_ptr<Instance> instance = start();
+    VerdantinePresetManager& manager = instance->manager;
+    FakePresetOwner& owner = instance->owner;
+};
+
+TEST_F (PresetSaving, ASavedPresetIsCurrentListedAndCached)
+{
+    instance->load ("Old");
+    *owner.level = 8.0f;
+    owner.restores.clear();
+
+    ASSERT_TRUE (instance->save ("New.txt", "Zed", true).wasOk());
+    EXPECT_EQ (manager.getCurrentPreset()->getFile(), root.getChildFile ("User/New.vtn"));
+    EXPECT_EQ (namesOf (*manager.getNavigationList()), "New Old");
+    EXPECT_TRUE (manager.isFavourite (manager.getCurrentPreset()) && ! manager.isPresetModified());
+    EXPECT_EQ (owner.getSettingsFile().getValue ("last_saved_preset_author"), "Zed");
+    EXPECT_EQ (owner.restores.size(), 1U) << "the outgoing preset must not be heard";
+
+    ASSERT_TRUE (instance->save ("Old.vtn", "Bea").wasOk());
+    EXPECT_FLOAT_EQ (levelIn (old), 8.0f);
+    EXPECT_TRUE (manager.isFavourite (instance->find ("Old"))) << "it has the same sound";
+
+    const auto next = start();
+    EXPECT_EQ (next->all(), "New Old");
+    EXPECT_EQ (next->find ("Old")->getAuthor(), "Bea");
+    EXPECT_EQ (next->gate.filesRead, 0);
+}
+
+TEST_F (PresetSaving, OneInstancesSaveDoesNotHideAnothers)
+{
+    const auto other = start();
+    ASSERT_TRUE (other->save ("First.vtn").wasOk());
+    ASSERT_TRUE (instance->save ("Second.vtn").wasOk());
+    EXPECT_EQ (start()->all(), "First Old Second");
+}
+
+TEST_F (PresetSaving, APresetSavedDuringAScanIsKeptWithItsMark)
+{
+    instance->holdWorker ([this] { manager.rescan(); });
+    const auto cache = read (".cache");
+    ASSERT_TRUE (instance->save ("New.vtn", {}, true).wasOk());
+    EXPECT_EQ (read (".cache"), cache) << "the library is not whole yet";
+
+    instance->releaseWorker();
+    EXPECT_EQ (instance->all(), "New Old");
+    EXPECT_EQ (namesOf (start()->manager.getPresetTree().favouritePresets), "New");
+}
+
+TEST_F (PresetSaving, AnImportNeverOverwrites)
+{
+    const auto before = old.loadFileAsString();
+
+    for (const auto* name : { "Old-1", "Old-2" })
+    {
+        ASSERT_TRUE (manager.importPreset (download).wasOk());
+        EXPECT_EQ (instance->current(), name);
+    }
+
+    EXPECT_NEAR (*owner.level, levelIn (download), tolerance);
+    EXPECT_EQ (old.loadFileAsString(), before);
+
+    ASSERT_TRUE (
+        manager.importPreset (folder.write ("Old.qnel", R"({"pluginID": "pl7x"})")).wasOk());
+    EXPECT_EQ (manager.getCurrentPreset()->getFile(), root.getChildFile ("User/Old.qnel"));
+    EXPECT_TRUE (owner.restores.back().legacy);
+    EXPECT_EQ (manager.getNavigationList()->size(), 4U);
+}
+
+TEST_F (PresetSaving, WhatCannotBeSavedOrImportedSaysSoAndChangesNothing)
+{
+    const auto foreign =
+        folder.write ("Foreign.vtn", old.loadFileAsString().replace ("pl7x", "else"));
+    EXPECT_TRUE (
+        manager.importPreset (foreign).getErrorMessage().endsWith ("preset validation failed"));
+    EXPECT_TRUE (manager.importPreset (folder / "Missing.vtn").failed());
+
+    ASSERT_TRUE (manager.saveDefaultPreset (owner.getProcessorState(), {}).wasOk());
+    const auto before = readEveryFile();
+    owner.hasIdentity = false;
+    EXPECT_TRUE (instance->save ("Old.vtn").failed());
+    EXPECT_TRUE (manager.saveDefaultPreset (owner.getProcessorState(), {}).failed());
+
+    EXPECT_EQ (readEveryFile(), before);
+    EXPECT_EQ (instance->heard(), "");
+}
+
+#if JUCE_LINUX
+TEST_F (PresetSaving, AWriteThatFailsPartWayCostsNoFile)
+{
+    ASSERT_TRUE (manager.saveDefaultPreset (owner.getProcessorState(), {}).wasOk());
+    const auto hash = instance->find ("Old")->getHash();
+    const auto before = readEveryFile();
+    *owner.level = 8.0f;
+    manager.setFavourite (hash, false);
+    std::vector<juce::Result> results;
+
+    {
+        const FileSizeLimit limit (10);
+        results = { instance->save ("Old.vtn", "Zed"), instance->save ("New.vtn", "Zed"),
+                    manager.importPreset (download),
+                    manager.saveDefaultPreset (owner.getProcessorState(), {}) };
+
+        // Ends by writing the cache and the favourites.
+        manager.rescan();
+        instance->waitForWorker();
+    }
+
+    for (const auto& result : results)
+        EXPECT_TRUE (result.failed());
+
+    EXPECT_EQ (readEveryFile(), before);
+    EXPECT_TRUE (manager.isPresetModified());
+    EXPECT_EQ (instance->current(), "none");
+    EXPECT_FALSE (owner.getSettingsFile().containsKey ("last_saved_preset_author"));
+
+    manager.saveFavourites();
+    EXPECT_EQ (read (".favorites"), hash + "\r\n") << "the mark waits for the next write";
+}
+#endif
+
+TEST_F (PresetSaving, ANewDefaultReplacesTheOlderOneAndStartsTheNextInstance)
+{
+    const auto older = write (".default/default.qnel", R"({"pluginID": "pl7x"})");
+    EXPECT_TRUE (start()->owner.restores.at (0).legacy);
+
+    write (".default/default.vtn", "damaged");
+    EXPECT_EQ (start()->current(), "none");
+
+    *owner.level = 8.0f;
+    *owner.scale = 2.0f;
+    EXPECT_TRUE (manager.isDefaultPresetCurrent()) << "there is neither";
+    ASSERT_TRUE (manager.saveDefaultPreset (owner.getProcessorState(), {}).wasOk());
+    EXPECT_FALSE (older.exists() || manager.isDefaultPresetCurrent());
+
+    const auto next = start();
+    EXPECT_FLOAT_EQ (*next->owner.level, 8.0f);
+    EXPECT_FLOAT_EQ (*next->owner.scale, 2.0f);
+    EXPECT_TRUE (next->manager.isDefaultPresetCurrent() && next->manager.areSlotsEqual());
+    EXPECT_FALSE (next->manager.isPresetModified());
+    EXPECT_EQ (next->all(), "Old");
+}
+
+TEST_F (PresetSaving, InstancesMergeTheirFavourites)
+{
+    write (".favorites", "kept\nremoved\n");
+    const auto first = start();
+    const auto second = start();
+
+    for (const auto* hash : { "removed", "first" })
+        first->manager.setFavourite (hash, false);
+
+    for (const auto* hash : { "second", "first", "first" })
+        second->manager.setFavourite (hash, false);
+
+    first->manager.saveFavourites();
+    second->manager.saveFavourites();
+    EXPECT_EQ (read (".favorites"), "first\r\nkept\r\nsecond\r\n");
+
+    // A change is applied once, and does not undo what somebody else has done since.
+    write (".favorites", "removed\n");
+    first->manager.saveFavourites();
+    EXPECT_EQ (read (".favorites"), "removed\r\n");
+}
+
+TEST_F (PresetSaving, FavouritesFollowTheSoundAndOnlyAScanPrunesThem)
+{
+    const auto hash = instance->find ("Old")->getHash();
+    const auto damaged = std::string ("gone\r\n\xff\xfe\xe9\r\n\0\0", 13) + hash.toStdString();
+    root.getChildFile (".favorites").replaceWithData (damaged.data(), damaged.size());
+
+    const auto next = start();
+    next->manager.saveFavourites();
+    EXPECT_TRUE (read (".favorites").contains ("gone"));
+
+    old.moveFileTo (root.getChildFile ("Moved.vtn"));
+    next->manager.rescan();
+    next->waitForWorker();
+    EXPECT_TRUE (next->manager.isFavourite (next->find ("Moved")));
+    EXPECT_EQ (read (".favorites"), hash + "\r\n");
+}
+} // namespace

@@ -1,0 +1,168 @@
+#include "presets/factory/FactorySyncResult.h"
+#include "presets/library/PresetFolder.h"
+#include "tests/presets/library/LibraryFixture.h"
+
+namespace
+{
+using LibraryStartup = LibraryFixture;
+
+TEST_F (LibraryStartup, AFirstStartScansAndTheNextOpensNoPresetFile)
+{
+    const auto odd =
+        juce::String::fromUTF8 ("\xe3\x83\x89\xe3\x83\xa9\xe3\x83\xa0\xf0\x9f\xa5\x81");
+    const auto file = add (odd + "/" + odd + ".vtn", { .author = odd });
+    add ("./~Tilde.vtn");
+
+    const auto first = start();
+    EXPECT_EQ (first->gate.filesRead, 2);
+
+    const auto presets = first->manager.getAllPresets();
+    EXPECT_EQ (read (".cache"),
+               R"({"root_hash": ")" + computeRootHash (root) + R"(", "presets": [")"
+                   + juce::JSON::escapeString (presets[0]->toCacheEntry (root)) + R"(", ")"
+                   + juce::JSON::escapeString (presets[1]->toCacheEntry (root)) + R"("]})");
+
+    Instance second (environment);
+    second.manager.initialise();
+    EXPECT_EQ (second.all(), first->all()) << "before the worker has answered";
+    second.waitForWorker();
+    EXPECT_EQ (second.gate.filesRead, 0);
+
+    EXPECT_TRUE (second.find ("~Tilde")->fileExists());
+    second.manager.setSearchPhrase (odd);
+    EXPECT_EQ (namesOf (second.manager.getFilteredPresets()), odd);
+    second.load (odd);
+    EXPECT_NEAR (*second.owner.level, levelIn (file), tolerance);
+}
+
+TEST_F (LibraryStartup, AnyDoubtAboutTheCacheLeadsToAScan)
+{
+    add ("Kit/A.vtn");
+    const auto last = add ("Kit/B.vtn");
+    std::ignore = start();
+    const auto cache = read (".cache");
+
+    for (const auto& damaged :
+         { juce::String(), cache.dropLastCharacters (9), cache.replace ("root_hash", "other"),
+           cache.replace (R"(\"path\")", "path"), cache.replace (R"(\"hash\")", R"(\"gone\")"),
+           juce::String::repeatedString ("[", 1'000'000) })
+    {
+        write (".cache", damaged);
+        EXPECT_EQ (start()->all(), "A B");
+        EXPECT_EQ (read (".cache"), cache);
+    }
+
+    last.moveFileTo (last.getSiblingFile ("C.vtn"));
+    EXPECT_EQ (start()->all(), "A C");
+}
+
+TEST_F (LibraryStartup, OnceTheCacheIsConfirmedLaterInstancesTakeItUnchecked)
+{
+    add ("A.vtn");
+    std::ignore = start();
+    std::ignore = start();
+    add ("B.vtn");
+
+    const auto instance = start();
+    EXPECT_EQ (instance->all(), "A");
+    instance->manager.rescan();
+    instance->waitForWorker();
+    EXPECT_EQ (instance->all(), "A B");
+}
+
+TEST_F (LibraryStartup, FactoryContentIsInstalledOnceAndThenListed)
+{
+    add ("Factory/A.vtn", { .author = "Old" });
+    std::ignore = start();
+
+    // The names stay the same, so only the installation can tell that the cache is out of date.
+    const auto staging = environment.getStagingFolder();
+    writePresetFile (staging.getChildFile ("Presets/Factory/A.vtn"), { .author = "New" });
+    folder.write (
+        staging.getChildFile ("payload.json").getFullPathName(),
+        R"({"folder_name": "Pellucidor", "payload_version": "2", "payload": [{"path": "Presets"}]})");
+
+    const auto installing = start();
+    EXPECT_EQ (installing->manager.getLastSyncResult().state, SyncState::synced);
+    EXPECT_EQ (installing->find ("A")->getAuthor(), "New");
+    EXPECT_EQ (start()->manager.getLastSyncResult().state, SyncState::idle);
+}
+
+TEST_F (LibraryStartup, AnEmptyOrImpossibleFolderGivesAnEmptyLibraryWithTwoBanks)
+{
+    std::ignore = start();
+    EXPECT_EQ (read (".cache"), R"({"root_hash": "2d06800538d394c2", "presets": null})");
+
+    environment.documentsFolder = folder.write ("A file in the way", {});
+    const auto instance = start();
+    EXPECT_EQ (instance->manager.getBanks().size(), 2U);
+    instance->manager.loadNextPreset ({}, true);
+    EXPECT_TRUE (instance->save ("A.vtn").failed());
+    EXPECT_TRUE (instance->manager.importPreset (writePresetFile (folder / "B.vtn")).failed());
+    EXPECT_TRUE (instance->manager.saveDefaultPreset (makePresetState (1), {}).failed());
+    EXPECT_EQ (instance->heard(), "");
+}
+
+TEST_F (LibraryStartup, BanksCountTheirPresetsAndTakeTheFirstReadablePicture)
+{
+    for (const auto* path :
+         { "Both/A.vtn", "Both/Sub/B.vtn", "Broken/C.vtn", "User/D.vtn", "E.vtn" })
+        add (path);
+
+    const auto paint = [this] (const char* path, int width)
+    {
+        const auto file = root.getChildFile (path);
+        juce::FileOutputStream stream (file);
+        juce::ImageFileFormat::findImageFormatForFileExtension (file)->writeImageToStream (
+            juce::Image (juce::Image::RGB, width, 1, true), stream);
+    };
+
+    paint ("Both/artwork.png", 1);
+    paint ("Both/artwork.jpg", 2);
+    write ("Broken/artwork.png", "no picture");
+    paint ("Broken/artwork.jpg", 3);
+    paint ("User/artwork.png", 4);
+
+    juce::StringArray banks;
+
+    for (const auto& bank : start()->manager.getBanks())
+        banks.add (bank->name + " " + juce::String (bank->count) + " "
+                   + juce::String (bank->artwork.getWidth()));
+
+    EXPECT_EQ (banks.joinIntoString (", "),
+               "Factory 0 0, User 1 0, Both 2 1, Broken 1 3, no bank 1 0");
+}
+
+TEST_F (LibraryStartup, ARescanEmptiesTheLibraryAndIgnoresASecondRequest)
+{
+    generatePresetLibrary (root, 25);
+    const auto instance = start();
+    auto& manager = instance->manager;
+
+    instance->holdWorker ([&] { manager.rescan(); });
+    manager.rescan();
+    EXPECT_TRUE (manager.isStartupThreadRunning() && manager.getAllPresets().empty());
+    EXPECT_EQ (instance->heard(), "banks presets featured results results scan");
+
+    instance->releaseWorker();
+    EXPECT_EQ (instance->heard(), "scan scan scan banks presets featured results results presets");
+    EXPECT_EQ (manager.getAllPresets().size(), 25U);
+    EXPECT_EQ (manager.getScanStatus().presetsFound, 20);
+}
+
+TEST_F (LibraryStartup, ClosingInTheMiddleOfAScanLeavesNoTrace)
+{
+    generatePresetLibrary (root, 100);
+    write (".favorites", "of a preset not yet reached\r\n");
+
+    {
+        Instance instance (environment);
+        instance.holdWorker ([&] { instance.manager.initialise(); });
+        instance.manager.requestResetSlots();
+    }
+
+    pumpPendingMessages();
+    EXPECT_FALSE (root.getChildFile (".cache").exists());
+    EXPECT_EQ (read (".favorites"), "of a preset not yet reached\r\n");
+}
+} // namespace
