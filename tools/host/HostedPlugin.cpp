@@ -4,6 +4,8 @@
 #include "support/StateKeys.h"
 #include "tools/host/HostError.h"
 
+#include <pluginterfaces/base/ipluginbase.h>
+
 #include <charconv>
 #include <optional>
 
@@ -39,6 +41,22 @@ std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& file)
     throw HostError (file.getFullPathName() + " is not a VST3 or VST2 plug-in");
 }
 
+/** The framework's VST3 host leaves its context with the module's factory. A notice from the
+    plug-in that is still queued there would be delivered to the deleted instance. */
+void withdrawVst3HostContext (const juce::File& bundle)
+{
+    const auto binaries = bundle.findChildFiles (juce::File::findFiles, true,
+                                                 bundle.getFileNameWithoutExtension() + ".*");
+    juce::DynamicLibrary module ((binaries.isEmpty() ? bundle : binaries[0]).getFullPathName());
+
+    if (auto* getFactory = reinterpret_cast<GetFactoryProc> (module.getFunction ("GetPluginFactory")))
+    {
+        auto* factory = static_cast<Steinberg::IPluginFactory3*> (getFactory());
+        factory->setHostContext (nullptr);
+        factory->release();
+    }
+}
+
 std::optional<double> readValue (const juce::AudioProcessorParameter& parameter,
                                  const juce::String& text)
 {
@@ -69,6 +87,9 @@ HostedPlugin::HostedPlugin (const juce::File& file) : instance (load (file)) {}
 HostedPlugin::~HostedPlugin()
 {
     instance->releaseResources();
+
+    if (isVst3())
+        withdrawVst3HostContext (instance->getPluginDescription().fileOrIdentifier);
 }
 
 void HostedPlugin::prepare (const Setup& newSetup)
@@ -91,6 +112,14 @@ void HostedPlugin::prepare (const Setup& newSetup)
     setup = newSetup;
     instance->setRateAndBufferSizeDetails (setup.sampleRate, setup.blockSize);
     instance->prepareToPlay (setup.sampleRate, setup.blockSize);
+
+    // The framework asks a VST3 for its latency before activating it, and hears of a change only
+    // some time later. Going round once more gets the answer now.
+    if (isVst3())
+    {
+        instance->releaseResources();
+        instance->prepareToPlay (setup.sampleRate, setup.blockSize);
+    }
 }
 
 void HostedPlugin::process (juce::AudioBuffer<float>& block, bool bypassed)
