@@ -11,7 +11,7 @@ class SignalPath;
 
     The two processing calls never allocate and take no lock.
 */
-class PellucidorProcessor final : public VerdantineAudioProcessor
+class PellucidorProcessor : public VerdantineAudioProcessor
 {
 public:
     /** Ends by applying the user's default preset, if there is one. */
