@@ -49,7 +49,8 @@ void withdrawVst3HostContext (const juce::File& bundle)
                                                  bundle.getFileNameWithoutExtension() + ".*");
     juce::DynamicLibrary module ((binaries.isEmpty() ? bundle : binaries[0]).getFullPathName());
 
-    if (auto* getFactory = reinterpret_cast<GetFactoryProc> (module.getFunction ("GetPluginFactory")))
+    if (auto* getFactory =
+            reinterpret_cast<GetFactoryProc> (module.getFunction ("GetPluginFactory")))
     {
         auto* factory = static_cast<Steinberg::IPluginFactory3*> (getFactory());
         factory->setHostContext (nullptr);
