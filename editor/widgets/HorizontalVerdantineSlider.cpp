@@ -18,8 +18,7 @@ HorizontalVerdantineSlider::HorizontalVerdantineSlider (VerdantineParameter& bou
 void HorizontalVerdantineSlider::refreshValueText()
 {
     auto& label = getValueLabel();
-    const auto characterWidth =
-        static_cast<int> (std::ceil (label.getDrawnFont().getStringWidthFloat ("O")));
+    const auto characterWidth = getCharacterWidth();
     const auto text = getTextFromValue (getValue());
 
     textWidth = text.length() * characterWidth + label.getBorderSize().getLeftAndRight();

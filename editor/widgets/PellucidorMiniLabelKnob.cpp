@@ -40,7 +40,9 @@ void PellucidorMiniLabelKnob::paint (juce::Graphics& g)
 
 void PellucidorMiniLabelKnob::resized()
 {
-    constexpr int valueMargin = 4;
+    // The margin shrinks with a small editor, whose values it would otherwise squeeze unreadable.
+    constexpr int fullMargin = 4;
+    const auto valueMargin = juce::jmin (fullMargin, getUiScale().pixels (fullMargin));
 
     VerdantineSliderBase::resized();
     getCaptionLabel().setBounds (getLocalBounds());

@@ -37,7 +37,7 @@ juce::Font VerdantineLabel::getDrawnFont()
 
 int VerdantineLabel::getTextWidth()
 {
-    return static_cast<int> (std::ceil (getDrawnFont().getStringWidthFloat (getText())));
+    return getDrawnFont().getStringWidth (getText());
 }
 
 void VerdantineLabel::paint (juce::Graphics& g)

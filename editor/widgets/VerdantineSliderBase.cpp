@@ -162,6 +162,11 @@ void VerdantineSliderBase::setValueLabelText (const juce::String& text)
         valueLabel.setText (text, juce::dontSendNotification);
 }
 
+int VerdantineSliderBase::getCharacterWidth()
+{
+    return juce::jmax (1, valueLabel.getDrawnFont().getStringWidth ("O"));
+}
+
 bool VerdantineSliderBase::isCaptionDue() const noexcept
 {
     return showCaptionWhenIdle && idleTicks >= ticksUntilCaption;

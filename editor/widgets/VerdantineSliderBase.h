@@ -58,6 +58,9 @@ protected:
     /** Sets the value label's text, unless the user is typing there. */
     void setValueLabelText (const juce::String&);
 
+    /** The room to allow for each character of the value text; at least 1. */
+    [[nodiscard]] int getCharacterWidth();
+
     [[nodiscard]] bool isTypingValue() const noexcept { return valueLabel.isBeingEdited(); }
     [[nodiscard]] bool showsCaptionWhenIdle() const noexcept { return showCaptionWhenIdle; }
 

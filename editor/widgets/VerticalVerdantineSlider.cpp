@@ -77,7 +77,7 @@ void VerticalVerdantineSlider::refreshValueText()
 {
     const auto width = static_cast<float> (juce::jmax (1, getWidth()));
     const auto border = static_cast<float> (getValueLabel().getBorderSize().getLeftAndRight());
-    const auto characterWidth = juce::jmax (1, getValueLabel().getDrawnFont().getStringWidth ("O"));
+    const auto characterWidth = getCharacterWidth();
     const auto narrowest =
         static_cast<float> (characterWidth) * juce::Font::getDefaultMinimumHorizontalScaleFactor();
 
@@ -102,7 +102,13 @@ void VerticalVerdantineSlider::paint (juce::Graphics& g)
 void VerticalVerdantineSlider::resized()
 {
     VerdantineSliderBase::resized();
-    thumbHeight = getUiScale().scaled (baseThumbHeight);
+
+    // The margins around the text keep their size, so in a small editor only the text's share of
+    // the thumb shrinks.
+    constexpr float textMargins = 4.0f;
+    const auto scale = getUiScale();
+    thumbHeight = juce::jmax (scale.scaled (baseThumbHeight),
+                              scale.scaled (baseThumbHeight - textMargins) + textMargins);
 
     // The labels' heights decide their fonts, which the text is then measured in.
     placeLabels();
