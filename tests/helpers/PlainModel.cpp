@@ -27,7 +27,8 @@ Targets readTargets (const std::map<std::string, float>& settings)
     targets.thresholdGain = gainOf (-settings.at ("SDthresh"));
     targets.separation = settings.at ("separation") * 1.3f;
 
-    const auto anySolo = on ("attacksolo") || on ("punchsolo") || on ("bodysolo") || on ("roomsolo");
+    const auto anySolo =
+        on ("attacksolo") || on ("punchsolo") || on ("bodysolo") || on ("roomsolo");
 
     for (std::size_t j = 0; j < 4; ++j)
     {
@@ -94,7 +95,12 @@ struct Stages
     struct Channel
     {
         Channel (float rate, std::size_t delay)
-            : dryLine (delay), wetLine (delay), separator (rate, delay), limiter (rate), input (rate), output (rate)
+            : dryLine (delay),
+              wetLine (delay),
+              separator (rate, delay),
+              limiter (rate),
+              input (rate),
+              output (rate)
         {
         }
 
@@ -153,7 +159,8 @@ struct PlainModel::State
             const auto shaped = channel.wetLine.next (input[c]) * gain * fade;
 
             const auto wet =
-                (targets.limiterOn ? channel.limiter.next (shaped, s.thresholdGain) : shaped) * fade;
+                (targets.limiterOn ? channel.limiter.next (shaped, s.thresholdGain) : shaped)
+                * fade;
             const auto dry = channel.dryLine.next (input[c]) * fade;
 
             output[c] = (dry * s.dry + wet * s.wet) * fade * s.outputGain * fade;
@@ -174,9 +181,9 @@ struct PlainModel::State
 };
 
 PlainModel::PlainModel (double sampleRate)
-    : settings { { "active", 1.0f },  { "inputlevel", 0.0f }, { "outputlevel", 0.0f },
-                 { "mix", 100.0f },   { "delta", 0.0f },      { "sidechain", 0.0f },
-                 { "linkamt", 0.0f }, { "SDactive", 0.0f },   { "SDthresh", 0.0f },
+    : settings { { "active", 1.0f },     { "inputlevel", 0.0f }, { "outputlevel", 0.0f },
+                 { "mix", 100.0f },      { "delta", 0.0f },      { "sidechain", 0.0f },
+                 { "linkamt", 0.0f },    { "SDactive", 0.0f },   { "SDthresh", 0.0f },
                  { "separation", 50.0f } },
       state (std::make_unique<State> (sampleRate))
 {
@@ -219,7 +226,8 @@ void PlainModel::process (juce::AudioBuffer<float>& main, const juce::AudioBuffe
         if (i == 0 || state->position % chunkLength == 0)
             state->startChunk();
 
-        const auto output = state->next ({ samples[0][i], samples[1][i] }, { key[0][i], key[1][i] });
+        const auto output =
+            state->next ({ samples[0][i], samples[1][i] }, { key[0][i], key[1][i] });
         samples[0][i] = output[0];
         samples[1][i] = output[1];
         state->position = (state->position + 1) % parameterBlockLength;

@@ -90,7 +90,8 @@ public:
         for (std::size_t j = 0; j < 4; ++j)
         {
             const auto l = std::log (attackTime[j] / releaseTime[j]);
-            normalisation[j] = std::exp2 (0.1660964f * l * (-0.692472f - 0.075386f * l) + 0.030021925f);
+            normalisation[j] =
+                std::exp2 (0.1660964f * l * (-0.692472f - 0.075386f * l) + 0.030021925f);
         }
     }
 
@@ -112,7 +113,8 @@ public:
         }
 
         const auto length = std::sqrt (v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3]);
-        const std::array<double, 4> u { v[0] / length, v[1] / length, v[2] / length, v[3] / length };
+        const std::array<double, 4> u { v[0] / length, v[1] / length, v[2] / length,
+                                        v[3] / length };
         const double s = separation, h = separation * 0.35714287f;
 
         const auto p = softmax<2> ({ h * u[2], h * u[3] });
@@ -127,7 +129,8 @@ public:
     }
 
 private:
-    static constexpr std::array attackTime { 0.0007207812f, 0.001471203f, 0.004365512f, 0.112554856f };
+    static constexpr std::array attackTime { 0.0007207812f, 0.001471203f, 0.004365512f,
+                                             0.112554856f };
     static constexpr std::array releaseTime { 0.39999998f, 0.40000004f, 0.5386407f, 0.54711723f };
 
     static float series (float t)
@@ -160,7 +163,8 @@ class Limiter
 {
 public:
     explicit Limiter (float fs)
-        : highPassPole (std::exp (-std::numbers::pi_v<float> * 50.0f / fs)), rmsPole (poleOf (0.1f, fs))
+        : highPassPole (std::exp (-std::numbers::pi_v<float> * 50.0f / fs)),
+          rmsPole (poleOf (0.1f, fs))
     {
     }
 
