@@ -1,0 +1,66 @@
+#include "browser/save/PresetFileNames.h"
+
+#include "presets/format/Preset.h"
+#include "presets/format/PresetPaths.h"
+#include "presets/library/PresetFolder.h"
+
+namespace
+{
+bool isForbidden (juce::juce_wchar character)
+{
+    return character < ' ' || juce::CharPointer_ASCII ("<>:\"/\\|?*").indexOf (character) >= 0;
+}
+
+/** Windows takes these for devices, with any extension. */
+bool isDeviceName (const juce::String& name)
+{
+    const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd().toUpperCase();
+    const auto isPort = stem.length() == 4 && (stem.startsWith ("COM") || stem.startsWith ("LPT"))
+                        && juce::CharacterFunctions::isDigit (stem.getLastCharacter());
+
+    return isPort || juce::StringArray { "CON", "PRN", "AUX", "NUL" }.contains (stem);
+}
+} // namespace
+
+bool presetFileNames::isName (const juce::String& typed)
+{
+    return typed.upToLastOccurrenceOf (".", false, true).isNotEmpty();
+}
+
+juce::File presetFileNames::fileFor (const juce::String& typed, const juce::File& folder)
+{
+    const auto stem = typed.upToLastOccurrenceOf (Preset::fileExtension, false, false);
+    juce::String name (isDeviceName (stem) ? "_" : "");
+
+    for (auto rest = stem.getCharPointer(); ! rest.isEmpty();)
+    {
+        // A leading dot would hide the preset.
+        const auto character = rest.getAndAdvance();
+        const auto isAllowed = ! isForbidden (character) && (character != '.' || name.isNotEmpty());
+        name += isAllowed ? character : juce::juce_wchar { '_' };
+    }
+
+    return fileAt (folder, name + Preset::fileExtension);
+}
+
+juce::File presetFileNames::withPresetExtension (const juce::File& chosen)
+{
+    if (chosen.hasFileExtension (Preset::fileExtension))
+        return chosen;
+
+    const auto ending = chosen.getFileExtension().substring (1).toLowerCase();
+    const auto isExtension = ending.containsOnly ("abcdefghijklmnopqrstuvwxyz");
+    const auto stem = isExtension ? chosen.getFileNameWithoutExtension() : chosen.getFileName();
+    return fileAt (chosen.getParentDirectory(), stem + Preset::fileExtension);
+}
+
+void presetFileNames::retireLegacyFile (const juce::File& saved, const juce::File& presetRoot)
+{
+    const auto stem = saved.getFileNameWithoutExtension();
+    const auto legacy = fileAt (saved.getParentDirectory(), stem + Preset::legacyFileExtension);
+    const auto unused = presetRoot.getChildFile (unusedPresetsFolderName);
+
+    if (legacy.existsAsFile() && legacy.getParentDirectory() != unused
+        && unused.createDirectory().wasOk())
+        legacy.moveFileTo (findFreeName (unused, legacy));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "editor/style/UiScale.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** A text field whose font follows the UI scale. Message thread only. */
+class VerdantineTextEditor final : public juce::TextEditor,
+                                   private juce::AudioProcessorParameter::Listener,
+                                   private juce::AsyncUpdater
+{
+public:
+    explicit VerdantineTextEditor (UiScale, const juce::String& componentName = {});
+    ~VerdantineTextEditor() override;
+
+    void lookAndFeelChanged() override;
+    void resized() override;
+
+private:
+    void parameterValueChanged (int, float) override;
+    void parameterGestureChanged (int, bool) override {}
+    void handleAsyncUpdate() override { followScale(); }
+    void followScale();
+
+    UiScale uiScale;
+};
