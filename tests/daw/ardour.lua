@@ -1,0 +1,66 @@
+-- Arguments: Ardour's name for the format, "create" or "reopen", and the project's folder.
+local format, stage, folder = table.unpack(arg)
+
+local sample_rate, latency, cut_db = 48000, 145, -12
+
+local function wait_until(what, condition)
+    for _ = 1, 1200 do
+        if condition() then return end
+        ARDOUR.LuaAPI.usleep(50000)
+    end
+    error("Waited in vain for " .. what)
+end
+
+-- The track hears the backend's full-scale sine, so its meter shows the plug-in's gain.
+local function wait_for_level(track, decibels)
+    wait_until("a level of " .. decibels .. " dB", function()
+        track:peak_meter():reset_max()
+        ARDOUR.LuaAPI.usleep(100000)
+        local level = track:peak_meter():meter_level(0, ARDOUR.MeterType.MeterMaxPeak)
+        return math.abs(level - decibels) < 0.1
+    end)
+end
+
+local function wait_for_latency(insert)
+    wait_until("the latency", function() return insert:signal_latency() == latency end)
+end
+
+local function find_parameter(insert, name)
+    local plugin = insert:to_insert():plugin(0)
+    for index = 0, plugin:parameter_count() - 1 do
+        if plugin:parameter_label(index) == name then return index end
+    end
+    error("No parameter " .. name)
+end
+
+local function create()
+    local project = assert(create_session(folder, "project", sample_rate))
+    local track = project:new_audio_track(2, 2, nil, 1, "Sine", ARDOUR.PresentationInfo.max_order,
+                                          ARDOUR.TrackMode.Normal, true):front()
+    track:monitoring_control():set_value(ARDOUR.MonitorChoice.MonitorInput,
+                                         PBD.GroupControlDisposition.NoGroup)
+
+    local insert = ARDOUR.LuaAPI.new_plugin(project, "Pellucidor", ARDOUR.PluginType[format], "")
+    assert(not insert:isnil(), "Ardour does not know the plug-in")
+    assert(track:add_processor_by_index(insert, 0, nil, true) == 0)
+
+    wait_for_latency(insert)
+    wait_for_level(track, 0)
+
+    local output_level = find_parameter(insert, "Output Level")
+    assert(ARDOUR.LuaAPI.set_processor_param(insert, output_level, (cut_db + 24) / 48))
+    wait_for_level(track, cut_db)
+
+    assert(project:save_state("", false, false, false, false, false) == 0)
+end
+
+local function reopen()
+    local track = assert(load_session(folder, "project")):route_by_name("Sine")
+    wait_for_latency(track:nth_plugin(0))
+    wait_for_level(track, cut_db)
+end
+
+AudioEngine:set_backend("None (Dummy)", "", ""):set_device_name("Sine Wave");
+({ create = create, reopen = reopen })[stage]()
+close_session()
+print("Passed in Ardour: " .. format .. ", " .. stage)
