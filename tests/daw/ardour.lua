@@ -1,23 +1,23 @@
 -- Arguments: Ardour's name for the format, "create" or "reopen", and the project's folder.
 local format, stage, folder = table.unpack(arg)
 
-local sample_rate, latency, cut_db = 48000, 145, -12
+local sample_rate, latency, sine_db, cut_db = 48000, 145, -18, -12
 
 local function wait_until(what, condition)
-    for _ = 1, 1200 do
+    for _ = 1, 600 do
         if condition() then return end
         ARDOUR.LuaAPI.usleep(50000)
     end
     error("Waited in vain for " .. what)
 end
 
--- The track hears the backend's full-scale sine, so its meter shows the plug-in's gain.
-local function wait_for_level(track, decibels)
-    wait_until("a level of " .. decibels .. " dB", function()
+-- The track hears the backend's sine, so its meter shows the plug-in's gain.
+local function wait_for_gain(track, decibels)
+    wait_until("a gain of " .. decibels .. " dB", function()
         track:peak_meter():reset_max()
         ARDOUR.LuaAPI.usleep(100000)
         local level = track:peak_meter():meter_level(0, ARDOUR.MeterType.MeterMaxPeak)
-        return math.abs(level - decibels) < 0.1
+        return math.abs(level - sine_db - decibels) < 0.1
     end)
 end
 
@@ -45,11 +45,11 @@ local function create()
     assert(track:add_processor_by_index(insert, 0, nil, true) == 0)
 
     wait_for_latency(insert)
-    wait_for_level(track, 0)
+    wait_for_gain(track, 0)
 
     local output_level = find_parameter(insert, "Output Level")
     assert(ARDOUR.LuaAPI.set_processor_param(insert, output_level, (cut_db + 24) / 48))
-    wait_for_level(track, cut_db)
+    wait_for_gain(track, cut_db)
 
     assert(project:save_state("", false, false, false, false, false) == 0)
 end
@@ -57,7 +57,7 @@ end
 local function reopen()
     local track = assert(load_session(folder, "project")):route_by_name("Sine")
     wait_for_latency(track:nth_plugin(0))
-    wait_for_level(track, cut_db)
+    wait_for_gain(track, cut_db)
 end
 
 AudioEngine:set_backend("None (Dummy)", "", ""):set_device_name("Sine Wave");
