@@ -6,35 +6,39 @@
 NameColumn::NameColumn (std::vector<juce::String> allNames, const juce::String& lastName)
     : names (std::move (allNames))
 {
-    using Entry = decltype (rankOfName)::value_type;
-    std::vector<Entry*> distinct;
-    std::vector<const Entry*> entryAt;
-    entryAt.reserve (names.size());
+    // Until the sort, a name's number is its place among the distinct names as they first appear.
+    std::vector<const juce::String*> distinct;
+    ranks.reserve (names.size());
 
     for (const auto& name : names)
     {
-        const auto [entry, isNew] = rankOfName.try_emplace (foldCase (name));
-        entryAt.push_back (&*entry);
+        const auto [entry, isNew] = rankOfName.try_emplace (foldCase (name), distinct.size());
+        ranks.push_back (entry->second);
 
         if (isNew)
-            distinct.push_back (&*entry);
+            distinct.push_back (&name);
     }
+
+    std::vector<size_t> order (distinct.size());
+    std::iota (order.begin(), order.end(), size_t { 0 });
 
     // The natural order is not transitive for every odd name. A merge sort survives that, where
     // std::sort may run off the end.
-    std::ranges::stable_sort (distinct, [] (const Entry* a, const Entry* b)
-                              { return a->first.compareNatural (b->first, true) < 0; });
+    std::ranges::stable_sort (order, [&distinct] (size_t a, size_t b)
+                              { return distinct[a]->compareNatural (*distinct[b]) < 0; });
+    std::ranges::stable_partition (order, [last = find (lastName)] (size_t number)
+                                   { return number != last; });
 
-    std::ranges::stable_partition (distinct, [last = foldCase (lastName)] (const Entry* entry)
-                                   { return entry->first != last; });
+    std::vector<Rank> rankOfNumber (order.size());
 
-    for (Rank rank = 0; rank < distinct.size(); ++rank)
-        distinct[rank]->second = rank;
+    for (Rank rank = 0; rank < order.size(); ++rank)
+        rankOfNumber[order[rank]] = rank;
 
-    ranks.reserve (names.size());
+    for (auto& number : ranks)
+        number = rankOfNumber[number];
 
-    for (const auto* entry : entryAt)
-        ranks.push_back (entry->second);
+    for (auto& [name, number] : rankOfName)
+        number = rankOfNumber[number];
 }
 
 std::optional<NameColumn::Rank> NameColumn::find (const juce::String& name) const
@@ -57,4 +61,19 @@ std::vector<size_t> NameColumn::sortByRank (const std::vector<size_t>& positions
         sorted[nextPlace[ranks[position]]++] = position;
 
     return sorted;
+}
+
+std::string foldCase (const juce::String& name)
+{
+    auto bytes = name.toStdString();
+
+    // The framework's conversion is many times slower, so it is kept for the names that need it.
+    if (std::ranges::any_of (bytes, [] (unsigned char byte) { return byte > 127; }))
+        return name.toUpperCase().toStdString();
+
+    for (auto& byte : bytes)
+        if (byte >= 'a' && byte <= 'z')
+            byte = static_cast<char> (byte - 'a' + 'A');
+
+    return bytes;
 }

@@ -33,11 +33,8 @@ public:
 private:
     std::vector<juce::String> names;
     std::vector<Rank> ranks;
-    std::unordered_map<juce::String, Rank> rankOfName;
+    std::unordered_map<std::string, Rank> rankOfName;
 };
 
 /** The one spelling that all spellings of a name share. */
-[[nodiscard]] inline juce::String foldCase (const juce::String& name)
-{
-    return name.toUpperCase();
-}
+[[nodiscard]] std::string foldCase (const juce::String& name);

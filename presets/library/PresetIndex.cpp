@@ -20,7 +20,7 @@ std::string makeSearchText (const Preset& preset, const juce::String& firstPathC
 
     const auto append = [&text] (const juce::String& field)
     {
-        text += foldCase (field).toRawUTF8();
+        text += foldCase (field);
         text += '\0';
     };
 
@@ -81,9 +81,9 @@ PresetList PresetIndex::presetsAt (const PresetRows& rows) const
     return list;
 }
 
-std::vector<bool> PresetIndex::mark (const HashSet& marked) const
+RowMarks PresetIndex::mark (const HashSet& marked) const
 {
-    std::vector<bool> marks (size());
+    RowMarks marks (size());
 
     for (const auto& hash : marked)
         for (auto [entry, end] = rowsOfHash.equal_range (hash); entry != end; ++entry)
@@ -92,7 +92,7 @@ std::vector<bool> PresetIndex::mark (const HashSet& marked) const
     return marks;
 }
 
-PresetRows markedFirst (PresetRows rows, const std::vector<bool>& marks)
+PresetRows markedFirst (PresetRows rows, const RowMarks& marks)
 {
     std::ranges::stable_partition (rows, [&marks] (size_t row) { return marks[row]; });
     return rows;

@@ -9,6 +9,9 @@
 /** Positions in a PresetIndex. */
 using PresetRows = std::vector<size_t>;
 
+/** A yes or a no for each row of a PresetIndex. */
+using RowMarks = std::vector<bool>;
+
 using HashSet = std::unordered_set<juce::String>;
 
 /** A library as a table, one row for each preset, with every key that filtering, sorting and
@@ -25,7 +28,7 @@ struct PresetIndex
     [[nodiscard]] PresetList presetsAt (const PresetRows&) const;
 
     /** For each row, whether its hash is one of these. */
-    [[nodiscard]] std::vector<bool> mark (const HashSet&) const;
+    [[nodiscard]] RowMarks mark (const HashSet&) const;
 
     /** Where the row's tags lie in `tags`. */
     [[nodiscard]] auto tagPositionsOf (size_t row) const
@@ -53,4 +56,4 @@ struct PresetIndex
 };
 
 /** Moves the marked rows to the front and keeps the order otherwise. */
-[[nodiscard]] PresetRows markedFirst (PresetRows, const std::vector<bool>& marks);
+[[nodiscard]] PresetRows markedFirst (PresetRows, const RowMarks& marks);

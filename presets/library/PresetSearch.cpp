@@ -111,10 +111,9 @@ const NameColumn& keysOf (const PresetIndex& index, SortColumn column)
 } // namespace
 
 SearchResult
-searchPresets (const PresetIndex& index, const PresetFilter& filter, const HashSet& favourites)
+searchPresets (const PresetIndex& index, const PresetFilter& filter, const RowMarks& isFavourite)
 {
-    const auto phrase = foldCase (filter.phrase).toStdString();
-    const auto isFavourite = index.mark (favourites);
+    const auto phrase = foldCase (filter.phrase);
     const FolderTest folder (filter);
     FacetCounter categories (index.categories, listUnlessEmpty (filter.category));
     FacetCounter authors (index.authors, listUnlessEmpty (filter.author));
@@ -153,7 +152,7 @@ searchPresets (const PresetIndex& index, const PresetFilter& filter, const HashS
 PresetRows sortPresets (const PresetIndex& index,
                         const PresetRows& rows,
                         SortOrder order,
-                        const HashSet& favourites)
+                        const RowMarks& isFavourite)
 {
     auto sorted = index.names.sortByRank (rows);
 
@@ -164,7 +163,7 @@ PresetRows sortPresets (const PresetIndex& index,
         std::ranges::reverse (sorted);
 
     if (order.favouritesFirst)
-        return markedFirst (std::move (sorted), index.mark (favourites));
+        return markedFirst (std::move (sorted), isFavourite);
 
     return sorted;
 }

@@ -15,8 +15,8 @@ struct SearchResult
 
 /** Linear in the size of the library. */
 [[nodiscard]] SearchResult
-searchPresets (const PresetIndex&, const PresetFilter&, const HashSet& favourites);
+searchPresets (const PresetIndex&, const PresetFilter&, const RowMarks& isFavourite);
 
 /** Linear too. An empty key counts as the greatest, and the name decides between equal keys. */
 [[nodiscard]] PresetRows
-sortPresets (const PresetIndex&, const PresetRows&, SortOrder, const HashSet& favourites);
+sortPresets (const PresetIndex&, const PresetRows&, SortOrder, const RowMarks& isFavourite);

@@ -59,18 +59,16 @@ PresetList presetsWhere (const PresetIndex& index, const PresetRows& rows, const
 
 PresetTree buildPresetTree (const PresetIndex& index,
                             const PresetRows& results,
-                            const HashSet& favourites,
+                            const RowMarks& isFavourite,
                             const FeaturedNames& featured)
 {
-    const auto isFavourite = index.mark (favourites);
     const auto rows = markedFirst (index.rowsByName, isFavourite);
     const auto userBank = index.banks.find (PresetBank::userName);
 
     PresetTree tree { .allPresets = index.presetsAt (rows),
                       .favouritePresets =
                           presetsWhere (index, rows, [&] (size_t row) { return isFavourite[row]; }),
-                      .filteredPresets = index.presetsAt (
-                          markedFirst (index.names.sortByRank (results), isFavourite)),
+                      .filteredPresets = listInMenuOrder (index, results, isFavourite),
                       .userPresets = presetsWhere (
                           index, rows,
                           [&] (size_t row) { return index.banks.rankAt (row) == userBank; }),
@@ -87,4 +85,10 @@ PresetTree buildPresetTree (const PresetIndex& index,
                                    });
 
     return tree;
+}
+
+PresetList
+listInMenuOrder (const PresetIndex& index, const PresetRows& rows, const RowMarks& isFavourite)
+{
+    return index.presetsAt (markedFirst (index.names.sortByRank (rows), isFavourite));
 }

@@ -153,13 +153,17 @@ void VerdantinePresetManager::installLibrary (PresetList presets, AfterMove afte
     const juce::ScopedLock lock (getStateLock());
 
     library = std::make_unique<PresetIndex> (std::move (presets), presetRoot);
-    resultRows.clear();
+    favouriteRows = library->mark (favourites->getHashes());
     banks = listBanks (*library, presetRoot);
+
+    // No listener may find rows of the previous library among the results.
+    search();
     moveCurrentPresetIntoLibrary (afterMove);
 
     notify (&Listener::banksChanged);
     notify (&Listener::presetsChanged);
     loadFeatured();
+    rebuildTree();
     applyFilter();
 }
 

@@ -203,7 +203,7 @@ public:
     void restoreFilterFromProperties();
     void saveFilterToProperties();
 
-    /** Recomputes the results, the facets and the tree. */
+    /** Recomputes the results, the facets and the tree's list of filtered presets. */
     void applyFilter();
 
     [[nodiscard]] PresetList getFilteredPresets() const;
@@ -237,6 +237,7 @@ private:
     void writeCache();
     void loadFeatured();
     void pruneFavourites();
+    void favouritesChanged();
     void finishScan();
 
     void clearModified();
@@ -244,7 +245,7 @@ private:
 
     void setFilterName (juce::String& field, const juce::String& name);
     void filterChanged();
-    void setFilteredResults (std::vector<size_t> rows);
+    void search();
     void sortResults();
     void rebuildTree();
 
@@ -256,6 +257,7 @@ private:
     std::unique_ptr<const PresetIndex> library;
     std::vector<std::shared_ptr<Bank>> banks;
     const std::unique_ptr<Favourites> favourites;
+    std::vector<bool> favouriteRows;
     const std::unique_ptr<FeaturedNames> featured;
 
     /** Of the folder tree that the library reflects; empty while it reflects none. */
@@ -266,7 +268,6 @@ private:
 
     PresetFilter filter;
     SortOrder sortOrder;
-    PresetList results;
     std::vector<size_t> resultRows;
     std::vector<FilterFacet> categoryFacets, authorFacets, tagFacets;
     PresetTree tree;

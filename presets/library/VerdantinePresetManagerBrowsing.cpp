@@ -1,6 +1,5 @@
 // The browser's view of the library: the filter, its results, their order and the menu's tree.
 
-#include "presets/library/Favourites.h"
 #include "presets/library/PresetSearch.h"
 #include "presets/library/PresetTreeBuilder.h"
 #include "presets/library/VerdantinePresetManager.h"
@@ -124,37 +123,36 @@ void VerdantinePresetManager::applyFilter()
 {
     const juce::ScopedLock lock (getStateLock());
 
-    auto found = searchPresets (*library, filter, favourites->getHashes());
-    categoryFacets = std::move (found.categories);
-    authorFacets = std::move (found.authors);
-    tagFacets = std::move (found.tags);
-
-    setFilteredResults (std::move (found.rows));
-    rebuildTree();
+    search();
+    tree.filteredPresets = listInMenuOrder (*library, resultRows, favouriteRows);
+    notify (&Listener::filteredPresetsChanged);
     sortResults();
 }
 
-void VerdantinePresetManager::setFilteredResults (PresetRows rows)
+void VerdantinePresetManager::search()
 {
-    resultRows = std::move (rows);
-    results = library->presetsAt (resultRows);
-    notify (&Listener::filteredPresetsChanged);
+    auto found = searchPresets (*library, filter, favouriteRows);
+    resultRows = std::move (found.rows);
+    categoryFacets = std::move (found.categories);
+    authorFacets = std::move (found.authors);
+    tagFacets = std::move (found.tags);
 }
 
 void VerdantinePresetManager::sortResults()
 {
-    setFilteredResults (sortPresets (*library, resultRows, sortOrder, favourites->getHashes()));
+    resultRows = sortPresets (*library, resultRows, sortOrder, favouriteRows);
+    notify (&Listener::filteredPresetsChanged);
 }
 
 void VerdantinePresetManager::rebuildTree()
 {
-    tree = buildPresetTree (*library, resultRows, favourites->getHashes(), *featured);
+    tree = buildPresetTree (*library, resultRows, favouriteRows, *featured);
 }
 
 PresetList VerdantinePresetManager::getFilteredPresets() const
 {
     const juce::ScopedLock lock (getStateLock());
-    return results;
+    return library->presetsAt (resultRows);
 }
 
 std::vector<FilterFacet> VerdantinePresetManager::getCategories (bool withGeneric) const

@@ -62,7 +62,7 @@ juce::Result VerdantinePresetManager::savePreset (const juce::File& file,
     if (favourite)
     {
         favourites->add (preset->getHash());
-        notify (&Listener::presetsChanged);
+        favouritesChanged();
     }
 
     owner.getSettingsFile().setValue (lastSavedAuthorKey, author);
@@ -134,12 +134,17 @@ void VerdantinePresetManager::setFavourite (const juce::String& hash, bool refil
 {
     const juce::ScopedLock lock (getStateLock());
     favourites->toggle (hash);
-    notify (&Listener::presetsChanged);
+    favouritesChanged();
+    rebuildTree();
 
     if (refilter)
         applyFilter();
-    else
-        rebuildTree();
+}
+
+void VerdantinePresetManager::favouritesChanged()
+{
+    favouriteRows = library->mark (favourites->getHashes());
+    notify (&Listener::presetsChanged);
 }
 
 void VerdantinePresetManager::saveFavourites()
@@ -151,7 +156,7 @@ void VerdantinePresetManager::saveFavourites()
 void VerdantinePresetManager::pruneFavourites()
 {
     favourites->prune (*library);
-    notify (&Listener::presetsChanged);
+    favouritesChanged();
 }
 
 void VerdantinePresetManager::loadFeatured()

@@ -1,3 +1,4 @@
+#include "presets/format/Hashing.h"
 #include "presets/format/Preset.h"
 #include "tests/helpers/FakePresetOwner.h"
 #include "tests/helpers/PresetLibraryGenerator.h"
@@ -105,6 +106,20 @@ TEST_F (PresetFormat, HashesAreThoseThatUsersFavouritesHold)
         EXPECT_EQ (hasher.hashVar (parseJson (state)), hash);
 
     EXPECT_EQ (hasher.hashFile (folder.write ("bytes", "abc")), "78af5f94892f3950");
+}
+
+TEST_F (PresetFormat, TheHashedTextIsTheFrameworksOneLineJson)
+{
+    for (const auto* sortedState :
+         { "{}", R"({"a": 0.0, "b": -0.0, "c": 1.0, "d": -1.0, "e": 1e-30, "f": 100.0})",
+           R"({"a": 0, "b": 1, "c": true, "d": "1.0", "e": null, "f": [0.0, {"g": 1.0}]})",
+           R"({"\t": 1, "\"": 2, "/": 3, "\\": 4, "\u007f": 5, "\u00e9": 6, "\ud83e\udd41": 7})" })
+    {
+        const auto state = parseJson (sortedState);
+        EXPECT_EQ (hasher.hashVar (state).toStdString(),
+                   hashBytes (juce::JSON::toString (state, true).toStdString()))
+            << sortedState;
+    }
 }
 
 TEST_F (PresetFormat, AHashSurvivesTheTripThroughTheFileForAnyValue)

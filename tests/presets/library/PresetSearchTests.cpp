@@ -63,7 +63,7 @@ protected:
         root
     };
 
-    HashSet favourites { "Snare", "of a preset that has gone" };
+    RowMarks favourites = index.mark ({ "Snare", "of a preset that has gone" });
 };
 
 TEST_F (PresetSearch, EachPartOfTheFilterLetsTheRightPresetsPass)
