@@ -1,11 +1,14 @@
 #include "presets/update/BoundedRequest.h"
 
+#include "support/ModulePin.h"
+
 #include <array>
+#include <mutex>
 #include <thread>
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
+constexpr int pollIntervalMs = 5;
 
 /** The framework loads libcurl on first use, and crashes on a machine that has none. */
 bool isHttpAvailable()
@@ -24,46 +27,99 @@ bool namesAServer (const juce::URL& url)
     return ! url.isEmpty() && ! url.getDomain().endsWithIgnoreCase (".invalid");
 }
 
-/** Cancels a stream from outside, since a server that trickles can keep one call going for ever. */
-class Watchdog
+/** One request, shared by the thread that performs it, one that cancels it and one that waits. */
+class Exchange
 {
 public:
-    Watchdog (juce::WebInputStream& stream,
-              Clock::time_point deadline,
-              const std::function<bool()>& shouldCancel)
-        : thread (
-            [this, &stream, &shouldCancel, deadline]
-            {
-                while (! dismissed.wait (pollIntervalMs))
-                {
-                    if (shouldCancel() || Clock::now() >= deadline)
-                    {
-                        fired = true;
-                        stream.cancel();
-                        return;
-                    }
-                }
-            })
+    Exchange (const juce::URL& url, const RequestLimits& limits)
+        : stream (url, true), maxAnswerBytes (limits.maxAnswerBytes)
     {
+        stream.withConnectionTimeout (static_cast<int> (limits.connectionTimeout.count()))
+            .withNumRedirectsToFollow (0);
     }
 
-    ~Watchdog()
+    void perform()
     {
-        dismissed.signal();
-        thread.join();
+        if (stream.connect (nullptr) && acceptConnection())
+            readAnswer();
+
+        ended.signal();
     }
 
-    [[nodiscard]] bool hasFired() const { return fired; }
+    /** May block for as long as the request itself. */
+    void cancel()
+    {
+        const std::scoped_lock lock (cancelMutex);
+        stream.cancel();
+    }
+
+    [[nodiscard]] bool waitForEnd (int milliseconds) const { return ended.wait (milliseconds); }
+
+    /** Until the last byte has arrived, this is what remains if the request is given up now. */
+    [[nodiscard]] HttpAnswer getAnswer() const
+    {
+        const std::scoped_lock lock (answerMutex);
+        return answer;
+    }
 
 private:
-    static constexpr int pollIntervalMs = 5;
+    bool acceptConnection()
+    {
+        const std::scoped_lock lock (cancelMutex);
+        return ! stream.isError();
+    }
 
-    juce::WaitableEvent dismissed;
-    std::atomic<bool> fired { false };
-    std::thread thread;
+    void readAnswer()
+    {
+        setAnswer ({ HttpAnswer::Outcome::cutOff, {} });
 
-    JUCE_DECLARE_NON_COPYABLE (Watchdog)
+        juce::MemoryOutputStream body;
+        std::array<char, 4096> buffer {};
+
+        while (body.getDataSize() <= maxAnswerBytes)
+        {
+            const auto numRead = stream.read (buffer.data(), static_cast<int> (buffer.size()));
+
+            if (numRead <= 0)
+                return setAnswer ({ HttpAnswer::Outcome::complete, body.toString() });
+
+            body.write (buffer.data(), static_cast<size_t> (numRead));
+        }
+    }
+
+    void setAnswer (HttpAnswer newAnswer)
+    {
+        const std::scoped_lock lock (answerMutex);
+        answer = std::move (newAnswer);
+    }
+
+    juce::WebInputStream stream;
+    const size_t maxAnswerBytes;
+    juce::WaitableEvent ended { true };
+    std::mutex cancelMutex;
+    mutable std::mutex answerMutex;
+    HttpAnswer answer;
 };
+
+/** Some calls, such as a name lookup, ignore a cancellation. Their threads are neither killed nor
+    waited for: they own what they use, and are left to end by themselves.
+*/
+void giveUp (const std::shared_ptr<Exchange>& exchange, std::thread performer)
+{
+    constexpr int patienceMs = 1000 - pollIntervalMs;
+    std::thread canceller ([exchange] { exchange->cancel(); });
+
+    if (exchange->waitForEnd (patienceMs))
+    {
+        canceller.join();
+        performer.join();
+        return;
+    }
+
+    keepThisModuleLoaded();
+    canceller.detach();
+    performer.detach();
+}
 } // namespace
 
 HttpAnswer postForm (const juce::URL& url,
@@ -74,36 +130,21 @@ HttpAnswer postForm (const juce::URL& url,
     if (shouldCancel() || ! namesAServer (url) || ! isHttpAvailable())
         return {};
 
-    juce::WebInputStream stream (url.withPOSTData (form), true);
-    stream.withConnectionTimeout (static_cast<int> (limits.connectionTimeout.count()))
-        .withNumRedirectsToFollow (0);
+    // A server that trickles can keep a single call going for ever, so the clock is watched here.
+    const auto deadline = std::chrono::steady_clock::now() + limits.totalTime;
+    const auto exchange = std::make_shared<Exchange> (url.withPOSTData (form), limits);
+    std::thread performer ([exchange] { exchange->perform(); });
 
-    // Each phase has a watchdog of its own, because `isError` must not run beside `cancel`.
-    const auto deadline = Clock::now() + limits.totalTime;
-
-    if (const Watchdog watchdog (stream, deadline, shouldCancel); ! stream.connect (nullptr))
-        return {};
-
-    if (stream.isError())
-        return {};
-
-    const Watchdog watchdog (stream, deadline, shouldCancel);
-
-    juce::MemoryOutputStream body;
-    std::array<char, 4096> buffer {};
-
-    while (body.getDataSize() <= limits.maxAnswerBytes)
+    while (! exchange->waitForEnd (pollIntervalMs))
     {
-        const auto numRead = stream.read (buffer.data(), static_cast<int> (buffer.size()));
-
-        if (watchdog.hasFired())
-            break;
-
-        if (numRead <= 0)
-            return { HttpAnswer::Outcome::complete, body.toString() };
-
-        body.write (buffer.data(), static_cast<size_t> (numRead));
+        if (shouldCancel() || std::chrono::steady_clock::now() >= deadline)
+        {
+            auto answerSoFar = exchange->getAnswer();
+            giveUp (exchange, std::move (performer));
+            return answerSoFar;
+        }
     }
 
-    return { HttpAnswer::Outcome::cutOff, {} };
+    performer.join();
+    return exchange->getAnswer();
 }

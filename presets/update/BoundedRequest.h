@@ -27,7 +27,7 @@ struct HttpAnswer
 
 /** Posts a form and waits for the answer, whatever its status code; follows no redirect.
 
-    `shouldCancel` is polled from another thread until the request has ended.
+    Returns at most a second after the time is up or `shouldCancel`, which it polls, says so.
 */
 [[nodiscard]] HttpAnswer postForm (const juce::URL&,
                                    const juce::String& form,

@@ -20,7 +20,7 @@ public:
     /** @param wrapperType the processor's `juce::AudioProcessor::WrapperType` */
     VerdantineVersionChecker (unsigned int wrapperType, const Environment&, RequestLimits = {});
 
-    /** Cancels a request in progress, which then ends within a second, and joins the thread. */
+    /** Cancels a request in progress and joins the thread, which takes at most a second. */
     ~VerdantineVersionChecker() override;
 
     /** The whole check. A retry after a failure may call it directly, and is then blocked for no

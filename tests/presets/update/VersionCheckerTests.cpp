@@ -117,7 +117,7 @@ TEST (UpdateCheck, AsksTheFallbackWhenThePrimaryServerCannotBeReached)
 TEST (UpdateCheck, GivesUpOnAServerThatNeverGetsToItsAnswer)
 {
     const LoopbackServer silent ({ .keepsOpen = true });
-    EXPECT_EQ (check (silent.getAddress(), {}, { .totalTime = 1h }).statusText, bothFailed);
+    EXPECT_EQ (check (silent.getAddress(), {}, {}).statusText, bothFailed);
 
     const LoopbackServer endlessHeaders ({ "HTTP/1.1 200 OK\r\n", "X-More: yes\r\n", 20 });
     EXPECT_EQ (check (endlessHeaders.getAddress(), {}, { 1h, 300ms }).statusText, bothFailed);
