@@ -13,8 +13,7 @@ void keepThisModuleLoaded()
 #ifdef _WIN32
     HMODULE handle = nullptr;
     GetModuleHandleExW (GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                        &insideThisModule,
-                        &handle);
+                        &insideThisModule, &handle);
 #else
     if (Dl_info info {}; dladdr (&insideThisModule, &info) != 0)
         dlopen (info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);

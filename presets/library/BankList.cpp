@@ -1,20 +1,8 @@
 #include "presets/library/BankList.h"
 
 #include "presets/format/PresetPaths.h"
+#include "presets/library/BankArtwork.h"
 #include "presets/library/PresetIndex.h"
-
-namespace
-{
-juce::Image loadArtwork (const juce::File& bankFolder)
-{
-    for (const auto* name : { "artwork.png", "artwork.jpg" })
-        if (const auto file = bankFolder.getChildFile (name); file.getSize() > 0)
-            if (auto image = juce::ImageFileFormat::loadFrom (file); image.isValid())
-                return image;
-
-    return {};
-}
-} // namespace
 
 std::vector<std::shared_ptr<PresetBank>> listBanks (const PresetIndex& index,
                                                     const juce::File& root)

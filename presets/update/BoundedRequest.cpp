@@ -32,7 +32,8 @@ class Exchange
 {
 public:
     Exchange (const juce::URL& url, const RequestLimits& limits)
-        : stream (url, true), maxAnswerBytes (limits.maxAnswerBytes)
+        : stream (url, true),
+          maxAnswerBytes (limits.maxAnswerBytes)
     {
         stream.withConnectionTimeout (static_cast<int> (limits.connectionTimeout.count()))
             .withNumRedirectsToFollow (0);
