@@ -18,6 +18,7 @@ constexpr int checkboxWidth = 90;
 constexpr float cornerSize = 6.0f;
 constexpr float pointerHalfBase = 8.0f;
 constexpr float fontHeight = 14.0f;
+constexpr float buttonFontHeight = 13.0f;
 constexpr float bodyAlpha = 0.9f;
 
 /** Follows the source between two distances along it, in short straight steps. */
@@ -41,7 +42,8 @@ TutorialManager::Bubble::Bubble()
 {
     nextButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onNext); };
     exitButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onExit); };
-    exitButton.setButtonText ("Exit");
+    nextButton.setFontHeight (buttonFontHeight);
+    exitButton.setFontHeight (buttonFontHeight);
 
     addAndMakeVisible (nextButton);
     addChildComponent (exitButton);

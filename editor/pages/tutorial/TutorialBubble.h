@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/pages/tutorial/TutorialCheckbox.h"
+#include "editor/widgets/FilledButton.h"
 
 #include <optional>
 
@@ -34,7 +35,7 @@ private:
     juce::Rectangle<int> textArea;
     std::optional<juce::Point<float>> pointerTarget;
 
-    juce::TextButton nextButton;
-    juce::TextButton exitButton;
+    FilledButton nextButton { {}, nullptr };
+    FilledButton exitButton { "Exit", nullptr };
     StyledCheckbox runAgainBox { "Run Again" };
 };
