@@ -96,7 +96,8 @@ TEST_F (WaveformDisplayTest, RefusesAHistoryThatIsTooLong)
 {
     const DisplayChannelDB tooLong (65536, 1, 1.0f);
 
-    EXPECT_EQ (display.addChannel (&tooLong, {}, {}, WaveformDisplayOGL::Value::mean), WaveformDisplayOGL::notAdded);
+    EXPECT_EQ (display.addChannel (&tooLong, {}, {}, WaveformDisplayOGL::Value::mean),
+               WaveformDisplayOGL::notAdded);
     EXPECT_FALSE (display.removeChannel (1));
     EXPECT_TRUE (display.removeChannel (0));
     EXPECT_TRUE (paint().getPixelAt (5, 21).isTransparent());
