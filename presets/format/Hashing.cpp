@@ -5,12 +5,14 @@
 #include <xxhash.h>
 
 #include <algorithm>
-#include <bit>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 namespace
 {
-// These two give exactly the framework's one-line JSON. They bypass its writer for the plain names
-// and the switches that make up most of a state, since it would take a quarter of a scan's time.
+// These two give exactly the framework's one-line JSON. They bypass its writer for plain names and
+// everyday numbers, since it would take a third of a scan's time.
 
 void appendName (std::string& text, std::string_view name)
 {
@@ -22,21 +24,33 @@ void appendName (std::string& text, std::string_view name)
         text += juce::JSON::escapeString (juce::String (std::string (name))).toRawUTF8();
 }
 
+/** Zero, or well inside the range that the framework writes without an exponent. */
+bool isEverydayNumber (double number)
+{
+    const auto size = std::abs (number);
+    return std::fpclassify (size) == FP_ZERO || (size >= 1.0e-3 && size < 1.0e5);
+}
+
 void appendValue (std::string& text, const juce::var& value)
 {
-    const auto isExactly = [&value] (double number)
+    if (! value.isDouble() || ! isEverydayNumber (value))
     {
-        return value.isDouble()
-               && std::bit_cast<std::uint64_t> (static_cast<double> (value))
-                      == std::bit_cast<std::uint64_t> (number);
-    };
-
-    if (isExactly (0.0))
-        text += "0.0";
-    else if (isExactly (1.0))
-        text += "1.0";
-    else
         text += juce::JSON::toString (value, true).toRawUTF8();
+        return;
+    }
+
+    constexpr int significantDigits = 16;
+    std::array<char, 32> buffer {};
+    const auto* end =
+        std::to_chars (buffer.data(), buffer.data() + buffer.size(), static_cast<double> (value),
+                       std::chars_format::general, significantDigits)
+            .ptr;
+    const std::string_view digits (buffer.data(), end);
+
+    text += digits;
+
+    if (digits.find ('.') == std::string_view::npos)
+        text += ".0";
 }
 } // namespace
 

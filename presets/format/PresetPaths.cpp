@@ -22,6 +22,11 @@ juce::File fileAt (const juce::File& root, const juce::String& relativePath)
                                                                 : relativePath);
 }
 
+std::string_view folderOf (std::string_view path)
+{
+    return path.substr (0, path.rfind (static_cast<char> (juce::File::getSeparatorChar())) + 1);
+}
+
 juce::String bankNameOf (const juce::String& relativePath)
 {
     const auto separator = relativePath.indexOfChar (juce::File::getSeparatorChar());

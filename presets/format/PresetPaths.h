@@ -9,6 +9,9 @@
 /** The inverse. Unlike File::getChildFile it takes a leading '~' for part of a name. */
 [[nodiscard]] juce::File fileAt (const juce::File& root, const juce::String& relativePath);
 
+/** A path in UTF-8, up to and including its last separator. */
+[[nodiscard]] std::string_view folderOf (std::string_view path);
+
 /** The first folder of a relative path; empty if it has none. */
 [[nodiscard]] juce::String bankNameOf (const juce::String& relativePath);
 

@@ -12,7 +12,8 @@ NameColumn::NameColumn (std::vector<juce::String> allNames, const juce::String& 
 
     for (const auto& name : names)
     {
-        const auto [entry, isNew] = rankOfName.try_emplace (foldCase (name), distinct.size());
+        const auto [entry, isNew] =
+            rankOfName.try_emplace (foldCase (name), static_cast<Rank> (distinct.size()));
         ranks.push_back (entry->second);
 
         if (isNew)

@@ -11,7 +11,7 @@
 class NameColumn
 {
 public:
-    using Rank = size_t;
+    using Rank = std::uint32_t;
 
     NameColumn() = default;
 

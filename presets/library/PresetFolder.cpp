@@ -2,6 +2,7 @@
 
 #include "presets/format/Hashing.h"
 #include "presets/format/Preset.h"
+#include "presets/format/PresetPaths.h"
 #include "support/SystemCalls.h"
 
 #include <algorithm>
@@ -91,17 +92,6 @@ private:
     std::vector<juce::File> enclosing;
     std::vector<juce::String> paths;
 };
-
-char separator()
-{
-    return static_cast<char> (juce::File::getSeparatorChar());
-}
-
-/** Up to and including the last separator. */
-std::string_view folderOf (std::string_view path)
-{
-    return path.substr (0, path.rfind (separator()) + 1);
-}
 
 /** Replaces each run of entries in one folder by a single entry in that folder's parent. */
 std::vector<std::string> foldOneLevel (const std::vector<std::string>& sortedEntries)

@@ -45,9 +45,9 @@ PresetIndex::PresetIndex (PresetList library, const juce::File& root)
         const auto path = relativePathOf (preset->getFile(), root);
         const auto bank = bankNameOf (path);
 
-        rowsOfHash.emplace (preset->getHash(), relativePaths.size());
-        relativePaths.push_back (path.toStdString());
-        searchTexts.push_back (makeSearchText (*preset, bank.isEmpty() ? path : bank));
+        rowsOfHash.emplace (preset->getHash(), allNames.size());
+        folders.add (folderOf (path.toRawUTF8()));
+        searchTexts.add (makeSearchText (*preset, bank.isEmpty() ? path : bank));
         allNames.push_back (preset->getName());
         allCategories.push_back (preset->getCategory());
         allAuthors.push_back (preset->getAuthor());

@@ -2,6 +2,7 @@
 
 #include "presets/format/Preset.h"
 #include "presets/library/NameColumn.h"
+#include "presets/library/TextColumn.h"
 
 #include <ranges>
 #include <unordered_set>
@@ -37,10 +38,12 @@ struct PresetIndex
     }
 
     PresetList presets;
-    std::vector<std::string> relativePaths;
+
+    /** Relative to the root, with a separator at the end; empty for the root itself. */
+    TextColumn folders;
 
     /** Every text that a search looks at, case-folded, with zero bytes between them. */
-    std::vector<std::string> searchTexts;
+    TextColumn searchTexts;
 
     /** An empty name ranks last. */
     NameColumn names, categories, authors, banks;

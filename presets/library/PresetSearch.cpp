@@ -6,7 +6,7 @@
 
 namespace
 {
-/** Whether a relative path lies in the folder that a filter selects. */
+/** Whether a filter selects the presets of a folder. */
 class FolderTest
 {
 public:
@@ -20,10 +20,8 @@ public:
             key = (filter.prefix.trimCharactersAtEnd (separatorText) + separatorText).toStdString();
     }
 
-    [[nodiscard]] bool passes (std::string_view path) const
+    [[nodiscard]] bool passes (std::string_view folder) const
     {
-        const auto folder = path.substr (0, path.rfind (separator) + 1);
-
         if (selectsRootBank && folder.empty())
             return true;
 
@@ -31,7 +29,6 @@ public:
     }
 
 private:
-    char separator = static_cast<char> (juce::File::getSeparatorChar());
     bool includeSubfolders, selectsRootBank;
     std::string key;
 };
@@ -128,7 +125,7 @@ searchPresets (const PresetIndex& index, const PresetFilter& filter, const RowMa
         const auto hasAuthor = authors.findsChosenAt (std::views::single (row));
         const auto passesTheRest = (! filter.favouritesOnly || isFavourite[row])
                                    && tags.findsChosenAt (index.tagPositionsOf (row))
-                                   && folder.passes (index.relativePaths[row])
+                                   && folder.passes (index.folders[row])
                                    && index.searchTexts[row].find (phrase) != std::string::npos;
         const auto passes = passesTheRest && hasCategory && hasAuthor;
 

@@ -110,15 +110,29 @@ TEST_F (PresetFormat, HashesAreThoseThatUsersFavouritesHold)
 
 TEST_F (PresetFormat, TheHashedTextIsTheFrameworksOneLineJson)
 {
-    for (const auto* sortedState :
-         { "{}", R"({"a": 0.0, "b": -0.0, "c": 1.0, "d": -1.0, "e": 1e-30, "f": 100.0})",
-           R"({"a": 0, "b": 1, "c": true, "d": "1.0", "e": null, "f": [0.0, {"g": 1.0}]})",
-           R"({"\t": 1, "\"": 2, "/": 3, "\\": 4, "\u007f": 5, "\u00e9": 6, "\ud83e\udd41": 7})" })
+    auto sortedStates = *parseJson (R"([
+        {},
+        {"a": 0.0, "b": -0.0, "c": 1.0, "d": -100.0, "e": 1e-30, "f": 0.001, "g": 0.9999999999999999},
+        {"a": 0, "b": 1, "c": true, "d": "1.0", "e": null, "f": [0.0, {"g": 1.0}]},
+        {"\t": 1, "\"": 2, "/": 3, "\\": 4, "\u007f": 5, "\u00e9": 6, "\ud83e\udd41": 7}])")
+                             .getArray();
+
+    juce::Random random (1);
+
+    for (auto i = 0; i < 50'000; ++i)
     {
-        const auto state = parseJson (sortedState);
-        EXPECT_EQ (hasher.hashVar (state).toStdString(),
-                   hashBytes (juce::JSON::toString (state, true).toStdString()))
-            << sortedState;
+        const auto number = (random.nextDouble() - 0.5) * std::pow (10.0, i % 13 - 5);
+        juce::var state;
+        JsonState::createObject (state);
+        JsonState::setProperty (state, "double", number);
+        JsonState::setProperty (state, "float", static_cast<float> (number));
+        sortedStates.add (state);
+    }
+
+    for (const auto& state : sortedStates)
+    {
+        const auto text = juce::JSON::toString (state, true).toStdString();
+        ASSERT_EQ (hasher.hashVar (state).toStdString(), hashBytes (text)) << text;
     }
 }
 
