@@ -20,8 +20,7 @@ public:
 
     void advance (Frame frame) noexcept
     {
-        const auto square = frame * frame;
-        power = square + (power - square) * pole;
+        power = power * pole + frame * frame * (1.0f - pole);
     }
 
 private:

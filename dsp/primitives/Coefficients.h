@@ -8,22 +8,27 @@
 
 namespace vtn
 {
-/** 2 to the power of x, to about two parts in ten million, and the same on every platform. */
-[[nodiscard]] inline float fastExp2 (float x) noexcept
+constexpr float smallestExponent = -126.0f, largestExponent = 127.0f;
+
+/** `fastExp2` for an x known to lie between those two. It has no branch, so loops vectorise. */
+[[nodiscard]] constexpr float fastExp2InRange (float x) noexcept
 {
     constexpr int exponentBias = 127, mantissaBits = 23;
 
-    x = std::clamp (x, -126.0f, 127.0f);
-    const auto whole = std::floor (x);
-    const auto f = x - whole;
+    const auto truncated = static_cast<std::int32_t> (x);
+    const auto whole = truncated - (x < static_cast<float> (truncated) ? 1 : 0);
+    const auto f = x - static_cast<float> (whole);
 
-    auto polynomial = 0.0018791007f;
+    const auto highTerms = 0.05581791f + f * (0.008991698f + f * 0.0018791007f);
+    const auto polynomial = 1.0f + f * (0.6931517f + f * (0.2401596f + f * highTerms));
 
-    for (const auto term : { 0.008991698f, 0.05581791f, 0.2401596f, 0.6931517f, 1.0f })
-        polynomial = term + f * polynomial;
+    return std::bit_cast<float> ((whole + exponentBias) << mantissaBits) * polynomial;
+}
 
-    const auto exponent = static_cast<std::int32_t> (whole) + exponentBias;
-    return std::bit_cast<float> (exponent << mantissaBits) * polynomial;
+/** 2 to the power of x, to about two parts in ten million, and the same on every platform. */
+[[nodiscard]] constexpr float fastExp2 (float x) noexcept
+{
+    return fastExp2InRange (std::clamp (x, smallestExponent, largestExponent));
 }
 
 [[nodiscard]] inline float fastExp (double x) noexcept

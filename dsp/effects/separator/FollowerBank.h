@@ -42,8 +42,9 @@ public:
         const Lanes fall = held / (held + 4.0f * (envelope + guard));
         const Lanes speed = fall.max (steadySpeed).max (rise);
 
-        held = envelope + (held - envelope) * releasePole.at (speed);
-        held += catchUp * (envelope.max (held) - held);
+        // Below the envelope, the first stage also closes a fixed share of the gap at every sample.
+        const Lanes gap = held - envelope;
+        held = envelope + gap.max ((1.0f - catchUp) * gap) * releasePole.at (speed);
         smoothed = held + (smoothed - held) * attackPole.at (speed);
         return smoothed;
     }
