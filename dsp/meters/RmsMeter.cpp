@@ -18,10 +18,7 @@ public:
         return { std::sqrt (power.left), std::sqrt (power.right) };
     }
 
-    void advance (Frame frame) noexcept
-    {
-        power = power * pole + frame * frame * (1.0f - pole);
-    }
+    void advance (Frame frame) noexcept { power = power * pole + frame * frame * (1.0f - pole); }
 
 private:
     static constexpr float riseAndFallSeconds = 1.0f;

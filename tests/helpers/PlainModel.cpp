@@ -13,7 +13,7 @@ Targets readTargets (const std::map<std::string, float>& settings)
 {
     const auto on = [&] (const std::string& id) { return settings.at (id) >= 0.5f; };
     const auto mix = settings.at ("mix") * 0.01f;
-    const auto angle = settings.at ("linkamt") * std::numbers::pi_v<float> / 400.0f;
+    const auto angle = static_cast<float> (settings.at ("linkamt") * std::numbers::pi / 400.0);
 
     Targets targets;
     targets.inputGain = on ("active") ? gainOf (settings.at ("inputlevel")) : 1.0f;

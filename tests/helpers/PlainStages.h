@@ -24,7 +24,7 @@ struct Targets
 
 inline float gainOf (float decibels)
 {
-    return std::pow (10.0f, decibels / 20.0f);
+    return std::exp2 (decibels * 0.1660964f);
 }
 
 inline float decibelsOf (float gain)

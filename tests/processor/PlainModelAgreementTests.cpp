@@ -77,7 +77,8 @@ protected:
         }
 
         const auto error = errorInDecibels (actual, expected);
-        EXPECT_LT (error, largestErrorDb) << "before frame " << played;
+        EXPECT_LT (error, largestErrorDb) << "before frame " << played << ", ending with "
+                                          << testing::PrintToString (model.settings);
         worstError = std::max (worstError, error);
         RecordProperty ("worstErrorDb", std::to_string (worstError));
         expectDisplaysToAgree();

@@ -36,7 +36,8 @@ void split (const PerPortion<Run>& levels, const SplitSettings& settings, Run& r
     for (std::size_t j = 0; j < numPortions; ++j)
         v[j] = (levels[j] + silence) * settings.normalisation[j];
 
-    const auto length = (v[attack].square() + v[decay].square() + v[sustain].square() + v[release].square()).sqrt();
+    const auto length =
+        (v[attack].square() + v[decay].square() + v[sustain].square() + v[release].square()).sqrt();
     const Run sharpness = std::numbers::log2e_v<float> * settings.separation / length;
 
     // Taken relative to the largest, the three add up to between 1 and 3.
@@ -47,7 +48,8 @@ void split (const PerPortion<Run>& levels, const SplitSettings& settings, Run& r
     const Run releasePerSustain = exp2Of (tailSharpness * sharpness * (v[release] - v[sustain]));
 
     const auto& gain = settings.gain;
-    const auto tailGain = (gain[sustain] + releasePerSustain * gain[release]) / (1.0f + releasePerSustain);
+    const auto tailGain =
+        (gain[sustain] + releasePerSustain * gain[release]) / (1.0f + releasePerSustain);
 
     result = (attackShare * gain[attack] + decayShare * gain[decay] + tailShare * tailGain)
              / (attackShare + decayShare + tailShare);
