@@ -1,5 +1,6 @@
 #include "editor/opengl/ManagedOpenGLRenderer.h"
 
+#include "editor/opengl/ContextSafety.h"
 #include "editor/opengl/ManagedOpenGLComponent.h"
 #include "editor/opengl/OGLTester.h"
 #include "processor/ManagedOpenGLProcessor.h"
@@ -58,6 +59,11 @@ void ManagedOpenGLRenderer::removeComponent (ManagedOpenGLComponent& component)
 {
     const juce::ScopedLock lock (passLock);
     std::erase (components, &component);
+}
+
+void ManagedOpenGLRenderer::newOpenGLContextCreated()
+{
+    releaseNewOpenGLContext();
 }
 
 void ManagedOpenGLRenderer::renderOpenGL()

@@ -12,7 +12,7 @@ class OGLTester;
 /** Decides once whether an editor draws through OpenGL, and if it does, owns the context and
     runs its render pass.
 
-    Message thread, except for renderOpenGL().
+    Message thread, except for the render thread's two callbacks.
 */
 class ManagedOpenGLRenderer : public juce::OpenGLRenderer
 {
@@ -29,10 +29,10 @@ public:
     /** What shows wherever neither the pass nor a component draws. */
     void setClearColour (juce::Colour);
 
-    /** Render thread. */
+    // Render thread.
+    void newOpenGLContextCreated() override;
     void renderOpenGL() override;
 
-    void newOpenGLContextCreated() override {}
     void openGLContextClosing() override {}
 
 protected:

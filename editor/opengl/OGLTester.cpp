@@ -1,6 +1,6 @@
 #include "editor/opengl/OGLTester.h"
 
-#include "editor/opengl/OpenGLAvailability.h"
+#include "editor/opengl/ContextSafety.h"
 
 #include <utility>
 
@@ -51,6 +51,8 @@ void OGLTester::newOpenGLContextCreated()
 
     state =
         isSupportedVersion (version) && glActiveTexture != nullptr ? State::passed : State::failed;
+
+    releaseNewOpenGLContext();
 }
 
 void OGLTester::timerCallback()

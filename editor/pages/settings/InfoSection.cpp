@@ -74,6 +74,8 @@ void PellucidorSettingsPage::InfoSection::updateVersionStatus()
                    "UPDATE", {});
     else
         showStatus ("You are running the latest available version");
+
+    resized();
 }
 
 void PellucidorSettingsPage::InfoSection::showStatus (const juce::String& text)

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int unscaledTopMargin = 16;
+constexpr int extraTopMargin = 16;
 constexpr float topMargin = 12.0f;
 constexpr float sectionGap = 24.0f;
 constexpr float infoHeight = 230.0f;
@@ -50,7 +50,9 @@ void PellucidorSettingsPage::resized()
 
     alert.setBounds (area);
 
-    area.removeFromTop (unscaledTopMargin + uiScale.pixels (topMargin));
+    // The extra margin never grows. It has to shrink, or a small page would lose its last row.
+    area.removeFromTop (std::min (extraTopMargin, uiScale.pixels (extraTopMargin)));
+    area.removeFromTop (uiScale.pixels (topMargin));
     infoSection->setBounds (area.removeFromTop (uiScale.pixels (infoHeight)));
     area.removeFromTop (uiScale.pixels (sectionGap));
     graphicsSection->setBounds (area.removeFromTop (uiScale.pixels (graphicsHeight)));

@@ -8,6 +8,7 @@ constexpr float headerInset = 16.0f;
 constexpr float columnWidth = 400.0f;
 constexpr float rowHeight = 20.0f;
 constexpr float controlWidth = 130.0f;
+constexpr float captionGap = 6.0f;
 } // namespace
 
 SettingsSection::SettingsSection (const juce::String& heading, float gapAboveRows, UiScale scale)
@@ -53,5 +54,9 @@ void SettingsSection::resized()
         auto row = area.removeFromTop (uiScale.pixels (rowHeight));
         caption->setBounds (row);
         control->setBounds (row.removeFromRight (uiScale.pixels (controlWidth)));
+
+        // A long caption is squeezed rather than run underneath its control.
+        const auto covered = control->getWidth() + uiScale.pixels (captionGap);
+        caption->setBorderSize ({ 0, 0, 0, control->isVisible() ? covered : 0 });
     }
 }

@@ -1,4 +1,4 @@
-#include "editor/opengl/OpenGLAvailability.h"
+#include "editor/opengl/ContextSafety.h"
 
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include <juce_opengl/juce_opengl.h>
@@ -51,3 +51,8 @@ bool canAttachOpenGLContext()
 }
 
 #endif
+
+void releaseNewOpenGLContext()
+{
+    juce::OpenGLContext::deactivateCurrentContext();
+}
