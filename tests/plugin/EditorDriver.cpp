@@ -1,0 +1,164 @@
+#include "tests/plugin/EditorDriver.h"
+
+#include "editor/pages/tutorial/TutorialKeys.h"
+#include "support/Environment.h"
+
+#include <set>
+
+#if JUCE_LINUX
+
+namespace
+{
+constexpr int dragSteps = 6;
+
+/** An empty or unpainted window is of one colour; the navigation bar's icons and text are not. */
+bool showsNavigationBar (const juce::Image& image)
+{
+    constexpr std::size_t enoughColours = 8;
+    const auto y = image.getHeight() / 38; // the middle of the bar, at any scale
+    std::set<juce::uint32> colours;
+
+    for (int x = 0; x < image.getWidth(); ++x)
+        colours.insert (image.getPixelAt (x, y).getARGB());
+
+    return colours.size() >= enoughColours;
+}
+
+bool differ (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (! isAlike (a.getPixelAt (x, y), b.getPixelAt (x, y)))
+                return true;
+
+    return false;
+}
+} // namespace
+
+void EditorDriver::setTutorialSeen (bool seen)
+{
+    juce::PropertiesFile settings (
+        Environment::ofThisMachine().getProductFolder().getChildFile (".properties"), {});
+    settings.setValue (tutorialKeys::seen, seen);
+
+    if (! settings.save())
+        throw std::runtime_error ("Cannot write the settings file");
+}
+
+EditorDriver::EditorDriver (HostedPlugin& plugin) : window (plugin)
+{
+    waitUntilSeen ("the navigation bar", showsNavigationBar);
+}
+
+juce::Rectangle<int> EditorDriver::getBounds() const
+{
+    return window.getEditor().getLocalBounds();
+}
+
+void EditorDriver::runXdotool (juce::StringArray arguments)
+{
+    arguments.insert (0, "xdotool");
+    juce::ChildProcess xdotool;
+
+    if (! xdotool.start (arguments) || ! pumpUntil ([&] { return ! xdotool.isRunning(); })
+        || xdotool.getExitCode() != 0)
+        throw std::runtime_error (arguments.joinIntoString (" ").toStdString() + " failed");
+
+    pumpPendingMessages();
+}
+
+juce::StringArray EditorDriver::getMoveCommand (juce::Point<int> point) const
+{
+    const auto onScreen = window.getEditor().localPointToGlobal (point);
+    return { "mousemove", juce::String (onScreen.x), juce::String (onScreen.y) };
+}
+
+void EditorDriver::moveTo (juce::Point<int> point)
+{
+    runXdotool (getMoveCommand (point));
+}
+
+void EditorDriver::click (juce::Point<int> point)
+{
+    moveTo (point);
+    runXdotool ({ "click", "1" });
+}
+
+void EditorDriver::doubleClick (juce::Point<int> point)
+{
+    moveTo (point);
+    runXdotool ({ "click", "--repeat", "2", "--delay", "0", "1" });
+}
+
+void EditorDriver::drag (juce::Point<int> from, juce::Point<int> to)
+{
+    moveTo (from);
+    runXdotool ({ "mousedown", "1" });
+
+    for (int step = 1; step <= dragSteps; ++step)
+        moveTo (from + (to - from) * step / dragSteps);
+
+    runXdotool ({ "mouseup", "1" });
+}
+
+void EditorDriver::type (const juce::String& text)
+{
+    runXdotool ({ "type", "--", text });
+}
+
+void EditorDriver::press (const juce::String& key)
+{
+    runXdotool ({ "key", key });
+}
+
+juce::Image EditorDriver::capture (const juce::String& name) const
+{
+    auto image = captureScreen (window.getEditor().getScreenBounds());
+
+    if (name.isNotEmpty())
+        keepScreenshot (image, name);
+
+    return image;
+}
+
+void EditorDriver::waitUntilSeen (const juce::String& what,
+                                  const std::function<bool (const juce::Image&)>& condition) const
+{
+    // A look costs far more than a message, so the editor gets to work between two of them.
+    constexpr auto pause = std::chrono::milliseconds (30);
+    std::chrono::steady_clock::time_point nextLook;
+
+    const auto look = [&]
+    {
+        if (std::chrono::steady_clock::now() < nextLook)
+            return false;
+
+        const auto seen = condition (capture());
+        nextLook = std::chrono::steady_clock::now() + pause;
+        return seen;
+    };
+
+    if (! pumpUntil (look))
+    {
+        capture ("never-seen");
+        throw std::runtime_error ("Never saw " + what.toStdString());
+    }
+}
+
+void EditorDriver::waitForColour (juce::Point<int> point, juce::Colour colour) const
+{
+    waitUntilSeen (colour.toDisplayString (false) + " at " + point.toString(),
+                   [&] (const juce::Image& image)
+                   { return isAlike (image.getPixelAt (point.x, point.y), colour); });
+}
+
+void EditorDriver::waitForChange (juce::Rectangle<int> area,
+                                  const std::function<void()>& action) const
+{
+    const auto before = capture();
+    action();
+    waitUntilSeen ("a change in " + area.toString(),
+                   [&] (const juce::Image& image) { return differ (before, image, area); });
+}
+
+#endif

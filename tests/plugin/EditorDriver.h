@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tests/helpers/MessageLoop.h"
+#include "tests/helpers/Screen.h"
+#include "tools/host/PluginWindow.h"
+
+#if JUCE_LINUX
+
+/** Works a hosted plug-in's editor from outside, with the X server's own mouse and keyboard, and
+    sees only what is on the screen.
+
+    Points are in pixels from the editor's top left corner. An action returns once its events have
+    been sent and the host has caught up; what follows from it is to be awaited with pumpUntil or
+    one of the waits here. Whatever never comes about throws.
+*/
+class EditorDriver
+{
+public:
+    /** Decides whether plug-ins loaded from now on greet the user with the tutorial. */
+    static void setTutorialSeen (bool seen);
+
+    /** Opens the editor in a window, and waits until its pages are on the screen. */
+    explicit EditorDriver (HostedPlugin&);
+
+    [[nodiscard]] juce::Rectangle<int> getBounds() const;
+
+    void moveTo (juce::Point<int>);
+    void click (juce::Point<int>);
+    void doubleClick (juce::Point<int>);
+    void drag (juce::Point<int> from, juce::Point<int> to);
+    void type (const juce::String& text);
+
+    /** A key as xdotool names it, such as "Return", "Down" or "ctrl+a". */
+    void press (const juce::String& key);
+
+    /** What the screen shows where the editor is. Given a name, also for keepScreenshot(). */
+    juce::Image capture (const juce::String& name = {}) const;
+
+    /** Waits until the editor's picture meets the condition; `what` names it in a failure. */
+    void waitUntilSeen (const juce::String& what,
+                        const std::function<bool (const juce::Image&)>& condition) const;
+
+    void waitForColour (juce::Point<int>, juce::Colour) const;
+
+    /** Does something, then waits until an area, which should otherwise be still, looks different.
+     */
+    void waitForChange (juce::Rectangle<int> area, const std::function<void()>& action) const;
+
+private:
+    [[nodiscard]] juce::StringArray getMoveCommand (juce::Point<int>) const;
+    static void runXdotool (juce::StringArray arguments);
+
+    PluginWindow window;
+};
+
+#endif
