@@ -57,13 +57,13 @@ void FaderStrip::lookAndFeelChanged()
     resized();
 }
 
-void FaderStrip::setTitleLines (const juce::StringArray& lines, UiScale fontScale)
+void FaderStrip::setTitleLines (const juce::StringArray& lines)
 {
     titleLines.clear();
 
     for (const auto& text : lines)
     {
-        titleLines.push_back (makeTitleLine (text, fontScale));
+        titleLines.push_back (makeTitleLine (text));
         addAndMakeVisible (*titleLines.back().component);
     }
 }
@@ -107,17 +107,17 @@ void FaderStrip::sizeToText (VerdantineLabel& label) const
     label.setSize (label.getTextWidth(), label.getHeight());
 }
 
-FaderStrip::TitleLine FaderStrip::makeTitleLine (const juce::String& text, UiScale fontScale) const
+FaderStrip::TitleLine FaderStrip::makeTitleLine (const juce::String& text) const
 {
     if (onSwitch == nullptr)
     {
-        auto label = std::make_unique<VerdantineLabel> (juce::String(), text, fontScale);
+        auto label = std::make_unique<VerdantineLabel> (juce::String(), text, uiScale);
         auto* shown = label.get();
         return { std::move (label), shown };
     }
 
     auto button = std::make_unique<VerdantineLabelButton> (onSwitch->getParameter(), timerSource,
-                                                           juce::String(), text, fontScale);
+                                                           juce::String(), text, uiScale);
     auto* shown = &button->getLabel();
     return { std::move (button), shown };
 }

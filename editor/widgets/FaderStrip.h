@@ -44,7 +44,7 @@ protected:
     [[nodiscard]] VerdantineLabel& getEndLabel() noexcept { return endLabel; }
 
     /** Replaces the title. In a strip with an on switch, a click on a line switches it too. */
-    void setTitleLines (const juce::StringArray& lines, UiScale fontScale);
+    void setTitleLines (const juce::StringArray& lines);
 
     /** Centres the title at the top, with the on switch to the left of its first line of text. */
     void layOutTitle();
@@ -60,7 +60,7 @@ private:
         VerdantineLabel* label = nullptr;
     };
 
-    [[nodiscard]] TitleLine makeTitleLine (const juce::String& text, UiScale fontScale) const;
+    [[nodiscard]] TitleLine makeTitleLine (const juce::String& text) const;
     [[nodiscard]] bool shouldLookActive() const;
     void followOnSwitch();
 

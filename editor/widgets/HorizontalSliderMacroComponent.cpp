@@ -17,7 +17,7 @@ HorizontalSliderMacroComponent::HorizontalSliderMacroComponent (VerdantineParame
 
 void HorizontalSliderMacroComponent::setTitleText (const juce::String& text)
 {
-    setTitleLines ({ text }, getUiScale());
+    setTitleLines ({ text });
     layOutTitle();
 }
 

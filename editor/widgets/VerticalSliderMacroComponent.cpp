@@ -87,7 +87,6 @@ void VerticalSliderMacroComponent::resized()
 
 void VerticalSliderMacroComponent::rebuildTitle()
 {
-    // The title shrinks with its lines, but does not grow beyond its base height.
-    setTitleLines (breakIntoLines (titleText, numTitleLines), nullptr);
+    setTitleLines (breakIntoLines (titleText, numTitleLines));
     resized();
 }

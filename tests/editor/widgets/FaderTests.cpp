@@ -140,6 +140,15 @@ TEST_F (BandStripTest, LaysOutItsPartsAroundTheCentreLine)
     EXPECT_EQ (strip.getBottomLabel().getPosition(), juce::Point (92, 253));
 }
 
+TEST_F (BandStripTest, ItsTitleGrowsWithTheEditor)
+{
+    automate (scale, 2.0f);
+    strip.setSize (348, 530);
+
+    auto& title = dynamic_cast<VerdantineLabelButton&> (*strip.getComponentAt (174, 15));
+    EXPECT_FLOAT_EQ (title.getLabel().getDrawnFont().getHeight(), 30.0f);
+}
+
 TEST_F (BandStripTest, DimsWithItsSwitchWhoeverMovesIt)
 {
     strip.getOnSwitch()->triggerClick();
