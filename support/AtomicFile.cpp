@@ -31,6 +31,14 @@ juce::Result writeWhole (juce::InputStream& content, const juce::File& file)
     return juce::Result::ok();
 }
 
+/** The framework's move would delete the target first, and fall back to copying. */
+juce::Result renameAtomically (const juce::File& source, const juce::File& target)
+{
+    std::error_code error;
+    std::filesystem::rename (toSystemPath (source), toSystemPath (target), error);
+    return error ? juce::Result::fail (getErrorText (error)) : juce::Result::ok();
+}
+
 juce::Result replaceWithStream (const juce::File& target, juce::InputStream& content)
 {
     const auto unfinished =
@@ -63,17 +71,4 @@ juce::Result copyAtomically (const juce::File& source, const juce::File& target)
 {
     juce::FileInputStream content (source);
     return content.openedOk() ? replaceWithStream (target, content) : content.getStatus();
-}
-
-juce::Result renameAtomically (const juce::File& source, const juce::File& target)
-{
-    std::error_code error;
-    std::filesystem::rename (toSystemPath (source), toSystemPath (target), error);
-    return error ? juce::Result::fail (getErrorText (error)) : juce::Result::ok();
-}
-
-bool isUnfinishedWrite (const juce::File& file)
-{
-    const auto name = file.getFileName();
-    return name.startsWithChar ('.') && name.endsWith (unfinishedExtension);
 }

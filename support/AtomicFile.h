@@ -16,10 +16,3 @@ writeAtomically (const juce::File& target, const void* data, size_t size);
 [[nodiscard]] juce::Result writeAtomically (const juce::File& target, const juce::String& text);
 
 [[nodiscard]] juce::Result copyAtomically (const juce::File& source, const juce::File& target);
-
-/** Renames a file or folder in one step, over a file that is in the way. Unlike the framework's
-    move, it neither deletes the target first nor falls back to copying. */
-[[nodiscard]] juce::Result renameAtomically (const juce::File& source, const juce::File& target);
-
-/** Whether this is what a process left behind when it was killed in the middle of a write. */
-[[nodiscard]] bool isUnfinishedWrite (const juce::File& file);
