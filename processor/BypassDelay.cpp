@@ -1,12 +1,15 @@
 #include "processor/BypassDelay.h"
 
 #include <algorithm>
+#include <utility>
 
 void BypassDelay::prepare (int numChannels, int delayInSamples)
 {
     ring.setSize (numChannels, std::max (0, delayInSamples));
     ring.clear();
+    backlog.setSize (ring.getNumChannels(), ring.getNumSamples());
     position = 0;
+    hasBacklog = false;
 }
 
 template <typename Visitor>
@@ -41,6 +44,8 @@ void BypassDelay::delay (juce::AudioBuffer<float>& block) noexcept
     if (ring.getNumSamples() == 0)
         return;
 
+    hasBacklog = true;
+
     for (auto channel = ring.getNumChannels(); channel < block.getNumChannels(); ++channel)
         block.clear (channel, 0, block.getNumSamples());
 
@@ -48,4 +53,16 @@ void BypassDelay::delay (juce::AudioBuffer<float>& block) noexcept
         block, 0,
         [&block] (int channel, int start, int count, float* held)
         { std::swap_ranges (held, held + count, block.getWritePointer (channel, start)); });
+}
+
+juce::AudioBuffer<float>* BypassDelay::takeBacklog() noexcept
+{
+    if (! std::exchange (hasBacklog, false))
+        return nullptr;
+
+    // One whole turn of the ring, which leaves the position where it was.
+    forEachStretch (backlog, 0,
+                    [this] (int channel, int start, int count, const float* held)
+                    { backlog.copyFrom (channel, start, held, count); });
+    return &backlog;
 }

@@ -86,6 +86,9 @@ void PellucidorProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     if (const auto* hostPlayHead = getPlayHead())
         position = hostPlayHead->getPosition().orFallback (position);
 
+    if (auto* backlog = bypassDelay.takeBacklog())
+        signalPath->process (*backlog, {});
+
     auto main = getBusBuffer (buffer, true, mainBus);
     bypassDelay.remember (main);
     signalPath->process (main, getBusBuffer (buffer, true, sidechainBus), &position,

@@ -113,6 +113,23 @@ TEST_F (AudioPath, BypassIsAlwaysTheInputDelayedByTheLatency)
     }
 }
 
+TEST_F (AudioPath, LeavingBypassNeitherReplaysNorSkipsAnything)
+{
+    set ("mix", 50.0f);
+
+    for (const auto layout : acceptedLayouts)
+    {
+        prepare (44100.0, layout.main, layout.sidechain);
+        const auto input = makeBursts (layout.main + layout.sidechain, length);
+        juce::Random random (7);
+
+        const auto output =
+            play (input, [&] (int start) { return start > length / 2 && random.nextBool(); });
+
+        EXPECT_LT (difference (output, input, layout.main, 133), 1.0e-4f);
+    }
+}
+
 TEST_F (AudioPath, AMonoSidechainDrivesBothChannelsAndIsLeftAlone)
 {
     set ("sidechain", 1.0f);
