@@ -4,6 +4,7 @@
 #include "presets/factory/MachineWideLock.h"
 #include "presets/factory/Paths.h"
 #include "presets/factory/SyncLog.h"
+#include "presets/format/PresetPaths.h"
 #include "support/Environment.h"
 #include "support/Product.h"
 #include "support/SystemCalls.h"
@@ -105,12 +106,12 @@ private:
 
     void install (const InstallPlan& plan)
     {
-        if (! succeeded (probeWritable()))
+        // Nothing may be removed unless the migration has had its turn to back it up.
+        if (! succeeded (probeWritable()) || cancelRequested)
             return;
 
         // A failed migration holds back only the stamp: the user still gets the new presets.
-        if (! cancelRequested)
-            succeeded (migrateLegacyLayout (plan.migration));
+        succeeded (migrateLegacyLayout (plan.migration));
 
         for (const auto& removal : plan.removals)
             removeObsoleteEntry (removal);
@@ -120,7 +121,7 @@ private:
                 return;
 
         if (result.contentChanged)
-            std::ignore = files.remove (folders.presetRoot.getChildFile (".cache"));
+            std::ignore = files.remove (folders.presetRoot.getChildFile (presetCacheFileName));
 
         if (! cancelRequested && result.state != SyncState::failed
             && succeeded (writeVersionStamp()))

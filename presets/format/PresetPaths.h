@@ -2,6 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
+/** The file in the preset root that lets a new instance know the library without a scan. */
+inline constexpr const char* presetCacheFileName = ".cache";
+
 /** The file's path from the root, with the platform's separator. For a file inside the root this
     does not touch the disk. */
 [[nodiscard]] juce::String relativePathOf (const juce::File&, const juce::File& root);

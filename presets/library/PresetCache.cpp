@@ -1,5 +1,6 @@
 #include "presets/library/PresetCache.h"
 
+#include "presets/format/PresetPaths.h"
 #include "support/AtomicFile.h"
 #include "support/Json.h"
 

@@ -38,8 +38,9 @@ TEST_F (Migration, HappensOnlyForTheManifestsTriggerAndWithItsPattern)
     EXPECT_EQ (read ("Product/Presets"), (FileTree { { "User/Mine.qnel", "mine" } }));
 }
 
-TEST_F (Migration, DoesNotStartOnceCancelled)
+TEST_F (Migration, OnceCancelledDoesNotStartAndNothingIsRemovedWithoutItsBackup)
 {
+    stage (R"("migrate": {}, "cleanup": ["Presets/00 Default Preset", "Presets/Drums"])");
     cancel = true;
 
     EXPECT_EQ (run().state, SyncState::idle);
