@@ -1,13 +1,14 @@
 #include "presets/factory/InstallPlan.h"
 
 #include "presets/factory/Paths.h"
+#include "presets/format/PresetPaths.h"
 
 namespace
 {
 /** Removing or replacing a link affects the link alone, so only its folder needs resolving. */
 juce::File resolveParent (const juce::File& file)
 {
-    return childOf (resolveLinks (file.getParentDirectory()), file.getFileName());
+    return fileAt (resolveLinks (file.getParentDirectory()), file.getFileName());
 }
 
 class Planner
@@ -118,7 +119,7 @@ private:
         for (const auto& child : walk)
         {
             const auto file = child.getFile();
-            const auto target = childOf (*destination, file.getRelativePathFrom (*source));
+            const auto target = fileAt (*destination, file.getRelativePathFrom (*source));
 
             if (! mayRead (file))
                 return false;

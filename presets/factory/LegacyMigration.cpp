@@ -1,6 +1,7 @@
 #include "presets/factory/LegacyMigration.h"
 
 #include "presets/factory/Paths.h"
+#include "presets/format/PresetPaths.h"
 
 namespace
 {
@@ -11,13 +12,13 @@ constexpr auto userBankName = "User";
 */
 juce::File findPlaceFor (const juce::File& file, const juce::File& folder)
 {
-    auto place = childOf (folder, file.getFileName());
+    auto place = fileAt (folder, file.getFileName());
 
     for (int number = 2; place.exists() && ! place.hasIdenticalContentTo (file); ++number)
     {
         const auto extension = file.getFileExtension();
         const auto stem = file.getFileName().dropLastCharacters (extension.length());
-        place = childOf (folder, stem + " (" + juce::String (number) + ")" + extension);
+        place = fileAt (folder, stem + " (" + juce::String (number) + ")" + extension);
     }
 
     return place;
@@ -98,7 +99,7 @@ std::error_code LegacyMigration::copyInto (const juce::File& source,
                                            juce::Array<juce::File> entered)
 {
     if (source.isDirectory())
-        return copyChildren (source, childOf (folder, source.getFileName()), std::move (entered));
+        return copyChildren (source, fileAt (folder, source.getFileName()), std::move (entered));
 
     const auto place = findPlaceFor (source, folder);
     const auto isDanglingLink = source.isSymbolicLink() && ! source.exists();

@@ -1,5 +1,6 @@
 #include "presets/factory/Paths.h"
 
+#include "presets/format/PresetPaths.h"
 #include "support/SystemCalls.h"
 
 namespace
@@ -14,11 +15,6 @@ bool meansSomethingElse ([[maybe_unused]] const juce::String& name)
 #endif
 }
 } // namespace
-
-juce::File childOf (const juce::File& folder, const juce::String& relativePath)
-{
-    return folder.getChildFile ("./" + relativePath);
-}
 
 juce::Array<juce::File> listChildren (const juce::File& folder)
 {
@@ -51,7 +47,7 @@ std::optional<juce::File> applyRelativePath (const juce::File& folder, const juc
         else if (meansSomethingElse (name))
             return std::nullopt;
         else
-            file = childOf (file, name);
+            file = fileAt (file, name);
     }
 
     return file;
@@ -66,14 +62,14 @@ juce::File resolveLinks (const juce::File& file)
     if (parent == file)
         return file;
 
-    return childOf (resolveLinks (parent), file.getFileName()).getLinkedTarget();
+    return fileAt (resolveLinks (parent), file.getFileName()).getLinkedTarget();
 #else
     std::error_code error;
     const auto resolved = std::filesystem::weakly_canonical (toSystemPath (file), error);
 
     // What cannot be resolved cannot be opened either, so it leads nowhere but to a failure.
     if (error && file.getParentDirectory() != file)
-        return childOf (resolveLinks (file.getParentDirectory()), file.getFileName());
+        return fileAt (resolveLinks (file.getParentDirectory()), file.getFileName());
 
     return juce::String::fromUTF8 (resolved.c_str());
 #endif

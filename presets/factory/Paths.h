@@ -4,9 +4,6 @@
 
 #include <optional>
 
-/** `folder.getChildFile`, except that a leading "~" is part of the name, not a home folder. */
-[[nodiscard]] juce::File childOf (const juce::File& folder, const juce::String& relativePath);
-
 /** The files and folders directly in a folder, hidden ones included, in order of name. */
 [[nodiscard]] juce::Array<juce::File> listChildren (const juce::File& folder);
 
