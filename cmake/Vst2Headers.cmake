@@ -11,6 +11,9 @@ block()
 
         # The framework counts on room for eight speakers, and would write past an open array.
         string(REPLACE "speakers[];" "speakers[8];" text "${text}")
+
+        # It also adds a byte for the terminator to this length, which would end past a host's pin.
+        string(REPLACE "(MaxShortLabelLen, 8)" "(MaxShortLabelLen, 7)" text "${text}")
         file(GENERATE OUTPUT "${root}/pluginterfaces/vst2.x/${header}" CONTENT "${text}")
     endforeach()
 
