@@ -1,6 +1,9 @@
 #include "tests/presets/factory/FactoryScene.h"
 
+// Under the address sanitizer GCC 12 sees uninitialised values in its own header.
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wmaybe-uninitialized")
 #include <regex>
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 namespace
 {
