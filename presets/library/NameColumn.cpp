@@ -27,8 +27,8 @@ NameColumn::NameColumn (std::vector<juce::String> allNames, const juce::String& 
     // std::sort may run off the end.
     std::ranges::stable_sort (order, [&distinct] (size_t a, size_t b)
                               { return distinct[a]->compareNatural (*distinct[b]) < 0; });
-    std::ranges::stable_partition (order, [last = find (lastName)] (size_t number)
-                                   { return number != last; });
+    std::stable_partition (order.begin(), order.end(),
+                           [last = find (lastName)] (size_t number) { return number != last; });
 
     std::vector<Rank> rankOfNumber (order.size());
 

@@ -94,6 +94,6 @@ RowMarks PresetIndex::mark (const HashSet& marked) const
 
 PresetRows markedFirst (PresetRows rows, const RowMarks& marks)
 {
-    std::ranges::stable_partition (rows, [&marks] (size_t row) { return marks[row]; });
+    std::stable_partition (rows.begin(), rows.end(), [&marks] (size_t row) { return marks[row]; });
     return rows;
 }

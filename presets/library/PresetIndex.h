@@ -4,7 +4,6 @@
 #include "presets/library/NameColumn.h"
 #include "presets/library/TextColumn.h"
 
-#include <ranges>
 #include <unordered_set>
 
 /** Positions in a PresetIndex. */
@@ -31,12 +30,6 @@ struct PresetIndex
     /** For each row, whether its hash is one of these. */
     [[nodiscard]] RowMarks mark (const HashSet&) const;
 
-    /** Where the row's tags lie in `tags`. */
-    [[nodiscard]] auto tagPositionsOf (size_t row) const
-    {
-        return std::views::iota (firstTag[row], firstTag[row + 1]);
-    }
-
     PresetList presets;
 
     /** Relative to the root, with a separator at the end; empty for the root itself. */
@@ -51,6 +44,7 @@ struct PresetIndex
     /** With "no category", "unknown" and "no bank" for an empty name; these rank last. */
     NameColumn categoryGroups, authorGroups, bankGroups;
 
+    /** The tags of all rows, one row after the other; `firstTag` has an extra entry for the end. */
     NameColumn tags;
     std::vector<size_t> firstTag { 0 };
 

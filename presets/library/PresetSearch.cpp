@@ -53,16 +53,21 @@ public:
         }
     }
 
-    /** Whether every chosen name is at one of these positions. */
-    [[nodiscard]] bool findsChosenAt (const auto& positions) const
+    /** Whether every chosen name occurs at a position from `first` up to, but without, `end`. */
+    [[nodiscard]] bool findsChosenAt (size_t first, size_t end) const
     {
-        return std::ranges::all_of (chosenRanks,
-                                    [&] (const auto& chosen)
-                                    {
-                                        return std::ranges::any_of (
-                                            positions, [&] (size_t position)
-                                            { return column.rankAt (position) == chosen; });
-                                    });
+        for (const auto& chosen : chosenRanks)
+        {
+            auto position = first;
+
+            while (position < end && column.rankAt (position) != chosen)
+                ++position;
+
+            if (position == end)
+                return false;
+        }
+
+        return true;
     }
 
     void count (size_t position, bool isMatching)
@@ -121,10 +126,12 @@ searchPresets (const PresetIndex& index, const PresetFilter& filter, const RowMa
 
     for (size_t row = 0; row < index.size(); ++row)
     {
-        const auto hasCategory = categories.findsChosenAt (std::views::single (row));
-        const auto hasAuthor = authors.findsChosenAt (std::views::single (row));
+        const auto firstTag = index.firstTag[row];
+        const auto endOfTags = index.firstTag[row + 1];
+        const auto hasCategory = categories.findsChosenAt (row, row + 1);
+        const auto hasAuthor = authors.findsChosenAt (row, row + 1);
         const auto passesTheRest = (! filter.favouritesOnly || isFavourite[row])
-                                   && tags.findsChosenAt (index.tagPositionsOf (row))
+                                   && tags.findsChosenAt (firstTag, endOfTags)
                                    && folder.passes (index.folders[row])
                                    && index.searchTexts[row].find (phrase) != std::string::npos;
         const auto passes = passesTheRest && hasCategory && hasAuthor;
@@ -139,7 +146,7 @@ searchPresets (const PresetIndex& index, const PresetFilter& filter, const RowMa
         if (index.authors.rankAt (row) != noAuthor)
             authors.count (row, passesTheRest && hasCategory);
 
-        for (const auto position : index.tagPositionsOf (row))
+        for (auto position = firstTag; position < endOfTags; ++position)
             tags.count (position, passes);
     }
 

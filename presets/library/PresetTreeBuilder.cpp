@@ -76,13 +76,13 @@ PresetTree buildPresetTree (const PresetIndex& index,
                       .byBank = nest (index, index.bankGroups, rows),
                       .byAuthor = nest (index, index.authorGroups, rows) };
 
-    std::ranges::stable_partition (tree.byAuthor,
-                                   [&featured] (const NestedPresetGroup& author)
-                                   {
-                                       return featured.contains (author.name)
-                                              && ! author.name.equalsIgnoreCase (
-                                                  PresetIndex::unknownAuthor);
-                                   });
+    std::stable_partition (tree.byAuthor.begin(), tree.byAuthor.end(),
+                           [&featured] (const NestedPresetGroup& author)
+                           {
+                               return featured.contains (author.name)
+                                      && ! author.name.equalsIgnoreCase (
+                                          PresetIndex::unknownAuthor);
+                           });
 
     return tree;
 }
