@@ -11,7 +11,7 @@
     It must be a showing component for the context to come into being. Message thread, apart from
     the examination, which the render thread makes.
 */
-class OGLTester final : public juce::Component, private juce::OpenGLRenderer, private juce::Timer
+class OGLTester final : public juce::Component, private juce::OpenGLRenderer, public juce::Timer
 {
 public:
     enum class State

@@ -2,7 +2,7 @@
 
 #include "tools/host/HostError.h"
 
-PluginWindow::PluginWindow (HostedPlugin& plugin)
+PluginWindow::PluginWindow (HostedPlugin& plugin, Frame frame)
     : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton)
 {
     auto* editor = plugin.getInstance().createEditorIfNeeded();
@@ -10,7 +10,7 @@ PluginWindow::PluginWindow (HostedPlugin& plugin)
     if (editor == nullptr)
         throw HostError ("The plug-in gave no editor");
 
-    setUsingNativeTitleBar (true);
+    setUsingNativeTitleBar (frame == Frame::system);
     setContentOwned (editor, true);
     setTopLeftPosition (60, 60);
     setVisible (true);

@@ -6,8 +6,16 @@
 class PluginWindow : public juce::DocumentWindow
 {
 public:
+    /** Who draws the title bar. Only with our own is it certain where the editor is on the screen:
+        the framework may miss how far a window manager's frame has moved it. */
+    enum class Frame
+    {
+        system,
+        own
+    };
+
     /** Throws HostError when the plug-in gives no editor. */
-    explicit PluginWindow (HostedPlugin& plugin);
+    explicit PluginWindow (HostedPlugin& plugin, Frame frame = Frame::system);
 
     /** The host's frame around the editor; its screen bounds are the editor's. */
     [[nodiscard]] juce::Component& getEditor() const { return *getContentComponent(); }

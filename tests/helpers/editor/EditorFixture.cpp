@@ -16,14 +16,14 @@ void await (const char* what, const std::function<bool()>& condition)
         throw std::runtime_error (std::string ("Waited in vain for ") + what);
 }
 
-/** The probe gives up after a number of its ticks, so none is delivered while the driver loads. */
-void awaitExamination (const OGLTester& probe)
+/** The probe gives up after a number of ticks, so it gets none until the driver has answered. */
+void awaitExamination (OGLTester& probe)
 {
-    const auto stuckAfter = std::chrono::steady_clock::now() + std::chrono::seconds (90);
+    const auto interval = probe.getTimerInterval();
 
-    while (probe.getState() == OGLTester::State::waiting
-           && std::chrono::steady_clock::now() < stuckAfter)
-        juce::Thread::sleep (1);
+    probe.stopTimer();
+    await ("the OpenGL driver", [&] { return probe.getState() != OGLTester::State::waiting; });
+    probe.startTimer (interval);
 }
 } // namespace
 
