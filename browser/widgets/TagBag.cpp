@@ -13,7 +13,10 @@ TagBag::TagBag (UiScale scale, Layout layoutToUse, bool showScrollBar, bool with
       layout (layoutToUse)
 {
     const auto wraps = layout == Layout::wrapping;
-    viewport.setScrollBarsShown (wraps && showScrollBar, ! wraps && showScrollBar, wraps, ! wraps);
+
+    // A viewport that may scroll without a bar keeps the mouse wheel even when all of it shows.
+    viewport.setScrollBarsShown (wraps && showScrollBar, ! wraps && showScrollBar,
+                                 wraps && ! showScrollBar, ! wraps && ! showScrollBar);
     addAndMakeVisible (viewport);
 
     if (withPlusChip)
