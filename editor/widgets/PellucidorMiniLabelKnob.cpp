@@ -20,7 +20,7 @@ void PellucidorMiniLabelKnob::refreshValueText()
 
 void PellucidorMiniLabelKnob::setActiveLook (bool shouldLookActive)
 {
-    getValueLabel().setEnabled (shouldLookActive);
+    getValueLabel().setEnabled (shouldLookActive || isTypingValue());
     getCaptionLabel().setEnabled (shouldLookActive);
     VerdantineSliderBase::setActiveLook (shouldLookActive);
 }

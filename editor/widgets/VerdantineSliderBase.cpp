@@ -125,6 +125,9 @@ void VerdantineSliderBase::mouseEnter (const juce::MouseEvent& event)
 void VerdantineSliderBase::mouseDoubleClick (const juce::MouseEvent&)
 {
     showValueLabel();
+
+    // A dimmed control may have disabled the label, whose editor would then take no keys.
+    valueLabel.setEnabled (true);
     valueLabel.showEditor();
 }
 
@@ -200,5 +203,6 @@ void VerdantineSliderBase::editorHidden (juce::Label*, juce::TextEditor& editor)
 {
     setValue (getValueFromText (editor.getText()), juce::dontSendNotification);
     valueChanged();
+    setActiveLook (active);
     repaint();
 }

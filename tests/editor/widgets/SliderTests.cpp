@@ -140,6 +140,21 @@ TEST_F (SliderTest, TypingOutlastsAutomationIdlenessAndLayout)
     EXPECT_NEAR (mix.get(), 7.0f, 1e-3f);
 }
 
+TEST_F (SliderTest, ADimmedKnobTakesATypedValueAndStaysDimmed)
+{
+    knob.setActiveLook (false);
+    auto& editor = startTyping();
+    EXPECT_TRUE (editor.isEnabled());
+
+    knob.setActiveLook (false); // as a page does at every tick
+    EXPECT_TRUE (editor.isEnabled());
+
+    editor.setText ("25", false);
+    press (editor, juce::KeyPress::returnKey);
+    EXPECT_NEAR (mix.get(), 25.0f, 1e-3f);
+    EXPECT_FALSE (knob.getValueLabel().isEnabled());
+}
+
 TEST_F (SliderTest, AKnobLightsItsTrackClockwiseUpToTheValue)
 {
     const auto accent = lookAndFeel.findColour (VerdantineLookAndFeel::accentColourId);
