@@ -1,16 +1,11 @@
 #include "editor/widgets/ParameterSlider.h"
 
-#include "processor/midi/MidiTooltip.h"
+#include "editor/widgets/ParameterTexts.h"
 #include "processor/parameters/VerdantineParameter.h"
-
-namespace
-{
-constexpr int maximumNameLength = 256;
-} // namespace
 
 ParameterSlider::ParameterSlider (VerdantineParameter& boundParameter,
                                   ManagedTimerSource& timerSource)
-    : juce::Slider (boundParameter.getName (maximumNameLength)),
+    : juce::Slider (getControlName (boundParameter)),
       ManagedTimer (&timerSource),
       parameter (boundParameter)
 {
@@ -73,10 +68,7 @@ void ParameterSlider::mouseDrag (const juce::MouseEvent& event)
 
 juce::String ParameterSlider::getTooltip()
 {
-    return juce::Slider::getTooltip()
-           + (midiMapping != nullptr
-                  ? formatMidiTooltipSuffix (parameter.getControllerNumber(), parameter.isHeld())
-                  : juce::String());
+    return juce::Slider::getTooltip() + getTooltipSuffix (parameter, midiMapping);
 }
 
 void ParameterSlider::paintOverChildren (juce::Graphics& g)

@@ -1,17 +1,12 @@
 #include "editor/widgets/ParameterToggleButton.h"
 
 #include "editor/style/Drawing.h"
-#include "processor/midi/MidiTooltip.h"
+#include "editor/widgets/ParameterTexts.h"
 #include "processor/parameters/VerdantineParameterBool.h"
-
-namespace
-{
-constexpr int maximumNameLength = 256;
-} // namespace
 
 ParameterToggleButton::ParameterToggleButton (VerdantineParameter& boundParameter,
                                               ManagedTimerSource& timerSource)
-    : juce::ToggleButton (boundParameter.getName (maximumNameLength)),
+    : juce::ToggleButton (getControlName (boundParameter)),
       ManagedTimer (&timerSource),
       parameter (boundParameter)
 {
@@ -38,10 +33,7 @@ void ParameterToggleButton::paintButton (juce::Graphics& g, bool /*isOver*/, boo
 
 juce::String ParameterToggleButton::getTooltip()
 {
-    return juce::ToggleButton::getTooltip()
-           + (midiMapping != nullptr
-                  ? formatMidiTooltipSuffix (parameter.getControllerNumber(), parameter.isHeld())
-                  : juce::String());
+    return juce::ToggleButton::getTooltip() + getTooltipSuffix (parameter, midiMapping);
 }
 
 void ParameterToggleButton::paintOverChildren (juce::Graphics& g)

@@ -1,17 +1,17 @@
 #include "editor/widgets/VerdantineComboBox.h"
 
 #include "editor/style/Drawing.h"
+#include "editor/widgets/ParameterTexts.h"
 #include "processor/parameters/VerdantineParameterChoice.h"
 
 namespace
 {
-constexpr int maximumNameLength = 256;
 constexpr int firstItemId = 1;
 } // namespace
 
 VerdantineComboBox::VerdantineComboBox (VerdantineParameterChoice& boundParameter,
                                         ManagedTimerSource& timerSource)
-    : juce::ComboBox (boundParameter.getName (maximumNameLength)),
+    : juce::ComboBox (getControlName (boundParameter)),
       ManagedTimer (&timerSource),
       parameter (boundParameter)
 {

@@ -3,6 +3,7 @@
 #include "editor/widgets/PellucidorMiniLabelKnob.h"
 #include "editor/widgets/VerdantineComboBox.h"
 #include "editor/widgets/VerticalSliderMacroComponent.h"
+#include "processor/midi/MidiMappingManager.h"
 #include "tests/editor/widgets/WidgetFixture.h"
 #include "tests/helpers/MessageLoop.h"
 
@@ -52,6 +53,28 @@ TEST_F (BoundWidgetTest, AComboBoxSendsAPickAsOneGestureAndFollowsTheHostSilentl
     pumpPendingMessages();
     EXPECT_EQ (box.getText(), "A");
     EXPECT_EQ (takeHostCalls(), "");
+}
+
+TEST_F (BoundWidgetTest, ATooltipNamesTheControllerOnlyWithAMappingManager)
+{
+    juce::AudioProcessorGraph anyProcessor;
+    MidiMappingManager manager (anyProcessor);
+
+    const auto check = [&manager] (auto&& control)
+    {
+        control.setTooltip ("Tip");
+        control.getParameter().setControllerNumber (74);
+        EXPECT_EQ (control.getTooltip(), "Tip");
+
+        control.setMidiMappingManager (&manager);
+        EXPECT_EQ (control.getTooltip(), "Tip [CC# 74]");
+
+        control.getParameter().setHeld (true);
+        EXPECT_EQ (control.getTooltip(), "Tip [CC# 74]*");
+    };
+
+    check (PellucidorMiniLabelKnob (mix, context, true));
+    check (FilledToggleButton (band, ticks, &scale));
 }
 
 TEST_F (BoundWidgetTest, ATickRepaintsOnlyAfterAChange)
