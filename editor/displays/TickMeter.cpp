@@ -1,6 +1,7 @@
 #include "editor/displays/TickMeter.h"
 
 #include "dsp/meters/DisplayChannelDB.h"
+#include "editor/style/Symbols.h"
 #include "editor/style/VerdantineLookAndFeel.h"
 
 namespace
@@ -18,22 +19,17 @@ constexpr float averageSilenceDb = -65.0f;
 /** An infinite sample from the host reaches the history as an infinite level. */
 constexpr float highestLevelDb = 999.0f;
 
-juce::String minusInfinity()
-{
-    return juce::String::fromUTF8 ("-\xe2\x88\x9e");
-}
-
 juce::String formatHeldLevel (float decibels)
 {
     if (decibels <= peakSilenceDb)
-        return minusInfinity();
+        return symbols::minusInfinity();
 
     return juce::String (std::floor (10.0f * decibels + 0.5f) / 10.0f, 1);
 }
 
 juce::String formatAverageLevel (float decibels)
 {
-    return decibels <= averageSilenceDb ? minusInfinity()
+    return decibels <= averageSilenceDb ? symbols::minusInfinity()
                                         : juce::String (juce::roundToInt (decibels));
 }
 

@@ -1,6 +1,7 @@
 #include "editor/pages/main/BandControls.h"
 
 #include "editor/pages/main/MainPageStyle.h"
+#include "editor/style/Symbols.h"
 #include "editor/widgets/VerdantineContext.h"
 
 namespace
@@ -36,8 +37,7 @@ BandControls::BandControls (std::size_t band,
 
     strip.setNumTitleLines (2);
     strip.setTitleText (texts.title);
-    strip.getBottomLabel().setText (juce::String::fromUTF8 ("-\xe2\x88\x9e dB"),
-                                    juce::dontSendNotification);
+    strip.getBottomLabel().setText (symbols::minusInfinity() + " dB", juce::dontSendNotification);
     strip.getTopLabel().setText ("+12 dB", juce::dontSendNotification);
     strip.getOnSwitch()->setTooltip (juce::String ("Enables or mutes ") + texts.sound);
     strip.getFader().setTooltip (juce::String ("Boosts or cuts the amount of ") + texts.sound);

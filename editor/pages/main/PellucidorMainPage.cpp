@@ -3,6 +3,7 @@
 #include "BinaryData.h"
 #include "editor/pages/main/MainPageStyle.h"
 #include "editor/pages/tutorial/TutorialKeys.h"
+#include "editor/style/Symbols.h"
 #include "editor/style/VerdantineLookAndFeel.h"
 #include "editor/widgets/VerdantineContext.h"
 #include "processor/PellucidorProcessor.h"
@@ -93,7 +94,7 @@ void PellucidorMainPage::setUpTopRow (const VerdantineContext& context)
     activeSwitch.setMidiMappingManager (context.midiMapping);
 
     deltaSwitch.setName ("Delta");
-    deltaSwitch.setButtonText (juce::String::fromUTF8 ("\xe2\x88\x86"));
+    deltaSwitch.setButtonText (symbols::delta());
     deltaSwitch.setTooltip ("Subtracts the output from the input to play only the changes "
                             "introduced by these settings.");
     deltaSwitch.setMidiMappingManager (context.midiMapping);
