@@ -12,29 +12,20 @@ VerdantineHyperlinkLabel::VerdantineHyperlinkLabel (UiScale scale) : VerdantineL
 void VerdantineHyperlinkLabel::setURL (const juce::URL& url)
 {
     address = url;
-    repaint();
+    setText (address.toString (false), juce::dontSendNotification);
 }
 
 void VerdantineHyperlinkLabel::paint (juce::Graphics& g)
 {
-    // The label's own text stays empty, so this draws only the background and the outline.
-    VerdantineLabel::paint (g);
-
     const auto isLive = hasAddress() && isEnabled();
     auto linkFont = getDrawnFont();
     linkFont.setUnderline (isLive);
 
-    g.setFont (linkFont);
     g.setColour (
         isLive && hover
             ? findColour (VerdantineLookAndFeel::accentColourId)
             : findColour (textColourId).withMultipliedAlpha (drawing::alphaFor (isEnabled())));
-
-    const auto area = getLookAndFeel().getLabelBorderSize (*this).subtractedFrom (getLocalBounds());
-    const auto numLines =
-        static_cast<int> (static_cast<float> (area.getHeight()) / linkFont.getHeight());
-    g.drawFittedText (address.toString (false), area, getJustificationType(),
-                      std::max (1, numLines), getMinimumHorizontalScale());
+    drawFittedText (g, linkFont, getLocalBounds(), getJustificationType());
 }
 
 void VerdantineHyperlinkLabel::mouseDown (const juce::MouseEvent&)
