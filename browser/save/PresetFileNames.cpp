@@ -30,7 +30,7 @@ bool presetFileNames::isName (const juce::String& typed)
 juce::File presetFileNames::fileFor (const juce::String& typed, const juce::File& folder)
 {
     const auto stem = typed.upToLastOccurrenceOf (Preset::fileExtension, false, false);
-    juce::String name (isDeviceName (stem) ? "_" : "");
+    juce::String name (stem.isEmpty() || isDeviceName (stem) ? "_" : "");
 
     for (auto rest = stem.getCharPointer(); ! rest.isEmpty();)
     {
