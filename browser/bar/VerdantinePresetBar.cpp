@@ -38,8 +38,8 @@ VerdantinePresetBar::VerdantinePresetBar (VerdantineAudioProcessor& owner,
 {
     addChildComponent (presetList);
     addChildComponent (scanLabel);
-    previousButton.setName ("Previous");
-    nextButton.setName ("Next");
+    previousButton.setButtonText ("Previous");
+    nextButton.setButtonText ("Next");
 
     for (auto* arrow : { &previousButton, &nextButton })
     {

@@ -21,7 +21,7 @@ VerdantinePresetList::VerdantinePresetList (VerdantinePresetManager& presetManag
     setMinimumHorizontalScale (1.0f);
 
     favouriteButton.onClick = [this] { toggleFavourite(); };
-    modifiedIndicator.setName ("Modified");
+    modifiedIndicator.setButtonText ("Modified");
     modifiedIndicator.setHighlighted (true);
     modifiedIndicator.setWantsKeyboardFocus (false);
     addChildComponent (favouriteButton);

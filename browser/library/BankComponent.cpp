@@ -44,10 +44,10 @@ BankComponent::BankComponent (BanksSection& owner,
       section (owner),
       bank (std::move (bankToShow)),
       emblem (chooseEmblem (bank.get())),
-      nameLabel ({}, getName(), UiScale()),
+      nameLabel ({}, getName(), owner.uiScale),
       countText (formatCount (presetCount))
 {
-    setInterceptsMouseClicks (true, false);
+    artwork.setInterceptsMouseClicks (false, false);
 
     if (emblem.isEmpty() && bank != nullptr)
         artwork.setImage (bank->artwork);

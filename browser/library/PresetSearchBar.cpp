@@ -87,9 +87,10 @@ PresetSearchBar::PresetSearchBar (UiScale scale)
       pendingReport (typingPauseMilliseconds, [this] { notify (&Listener::searchTextChanged); })
 {
     textField.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+    textField.setJustification (juce::Justification::centredLeft);
     textField.onTextChange = [this] { textChanged(); };
 
-    clearTextButton.setName ("Clear search");
+    clearTextButton.setButtonText ("Clear search");
     clearTextButton.onClick = [this]
     {
         textField.setText ({}, true);
@@ -97,7 +98,7 @@ PresetSearchBar::PresetSearchBar (UiScale scale)
         notify (&Listener::searchTextChanged);
     };
 
-    clearFiltersButton.setName ("Clear filters");
+    clearFiltersButton.setButtonText ("Clear filters");
     clearFiltersButton.onClick = [this] { notify (&Listener::filtersCleared); };
 
     addAndMakeVisible (textField);

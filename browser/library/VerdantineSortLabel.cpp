@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr int iconInset = 4;
+constexpr float iconInset = 4.0f;
 constexpr float faceAlpha = 0.1f;
 } // namespace
 
@@ -29,7 +29,7 @@ juce::Rectangle<int> VerdantineSortLabel::getIconArea() const
     if (getText().isEmpty())
         return getLocalBounds().withSizeKeepingCentre (getHeight(), getHeight());
 
-    return getLocalBounds().removeFromLeft (getHeight()).reduced (iconInset);
+    return getLocalBounds().removeFromLeft (getHeight()).reduced (markScale.pixels (iconInset));
 }
 
 int VerdantineSortLabel::getMinimumWidth()

@@ -8,7 +8,7 @@ namespace
 {
 bool isForbidden (juce::juce_wchar character)
 {
-    return character < ' ' || juce::CharPointer_ASCII ("<>:\"/\\|?*").indexOf (character) >= 0;
+    return character < ' ' || juce::String ("<>:\"/\\|?*").containsChar (character);
 }
 
 /** Windows takes these for devices, with any extension. */

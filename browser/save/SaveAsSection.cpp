@@ -11,6 +11,12 @@ PresetSavePage::SaveAsSection::SaveAsSection (PresetSavePage& page)
       saveToUserButton ("SAVE TO USER", uiScale),
       saveAsButton ("SAVE AS ...", uiScale)
 {
+    nameField.centreVertically();
+
+    // At the usual height the longer of the two texts would be cut short at some scales.
+    for (auto* button : { &saveToUserButton, &saveAsButton })
+        button->setFontHeight (11.0f);
+
     defaultButton.onClick = [&page] { page.saveAsDefault(); };
     nameField.onTextChange = [&page] { page.entriesChanged(); };
     nameField.onReturnKey = [&page] { page.saveOnReturn(); };

@@ -12,6 +12,7 @@ TagPicker::TagPicker (const juce::String& name, Choice kind, UiScale scale)
       cancelButton ("CANCEL", scale)
 {
     bag.addListener (this);
+    entryField.centreVertically();
     entryField.onTextChange = [this] { addButton.setEnabled (! entryField.isEmpty()); };
     entryField.onReturnKey = addButton.onClick = [this] { addEntry(); };
     entryField.onEscapeKey = cancelButton.onClick = [this] { showEntry (false); };

@@ -24,7 +24,7 @@ public:
     HeartButton (int baseInset, UiScale scale)
         : VerdantineClosedPathButton (icons::heart(), baseInset, scale)
     {
-        setName ("Favorite");
+        setButtonText ("Favorite");
         setWantsKeyboardFocus (false);
     }
 };

@@ -24,10 +24,19 @@ VerdantineTextEditor::~VerdantineTextEditor()
         parameter->removeListener (this);
 }
 
+void VerdantineTextEditor::centreVertically()
+{
+    setJustification (juce::Justification::centredLeft);
+    setIndents (getLeftIndent(), 0);
+}
+
 void VerdantineTextEditor::lookAndFeelChanged()
 {
     juce::TextEditor::lookAndFeelChanged();
-    applyColourToAllText (findColour (VerdantineLookAndFeel::textColourId));
+
+    // The base also calls this on every change of parent, outside the window too.
+    if (getLookAndFeel().isColourSpecified (VerdantineLookAndFeel::textColourId))
+        applyColourToAllText (findColour (VerdantineLookAndFeel::textColourId));
 }
 
 void VerdantineTextEditor::resized()

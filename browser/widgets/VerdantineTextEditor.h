@@ -13,6 +13,9 @@ public:
     explicit VerdantineTextEditor (UiScale, const juce::String& componentName = {});
     ~VerdantineTextEditor() override;
 
+    /** For a field of one line, whose text would otherwise cling to its top. */
+    void centreVertically();
+
     void lookAndFeelChanged() override;
     void resized() override;
 

@@ -254,8 +254,8 @@ void VerdantinePresetManager::rescan()
 
     rootHash.clear();
     setLibrary ({});
-    notify (&Listener::scanStateChanged);
     worker->startScan();
+    notify (&Listener::scanStateChanged);
 }
 
 void VerdantinePresetManager::finishScan()

@@ -101,6 +101,13 @@ void EditorDriver::drag (juce::Point<int> from, juce::Point<int> to)
     runXdotool ({ "mouseup", "1" });
 }
 
+void EditorDriver::scrollToEnd (juce::Point<int> point)
+{
+    const auto* wheelDown = "5";
+    moveTo (point);
+    runXdotool ({ "click", "--repeat", "30", "--delay", "1", wheelDown });
+}
+
 void EditorDriver::type (const juce::String& text)
 {
     runXdotool ({ "type", "--", text });

@@ -28,6 +28,7 @@ public:
     void click (juce::Point<int>);
     void doubleClick (juce::Point<int>);
     void drag (juce::Point<int> from, juce::Point<int> to);
+    void scrollToEnd (juce::Point<int>);
     void type (const juce::String& text);
 
     /** A key as xdotool names it, such as "Return", "Down" or "ctrl+a". */

@@ -10,24 +10,6 @@ juce::Component* findUnderMiddle (juce::Component& component)
     return top->getComponentAt (
         top->getLocalPoint (&component, component.getLocalBounds().getCentre()));
 }
-
-void pressAndRelease (juce::Component& target, juce::Point<float> position)
-{
-    using Source = juce::MouseInputSource;
-    const auto now = juce::Time::getCurrentTime();
-
-    const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), position,
-                                  juce::ModifierKeys::leftButtonModifier, Source::defaultPressure,
-                                  Source::defaultOrientation, Source::defaultRotation,
-                                  Source::defaultTiltX, Source::defaultTiltY, &target, &target, now,
-                                  position, now, 1, false);
-
-    const juce::Component::SafePointer survivor (&target);
-    target.mouseDown (event);
-
-    if (survivor != nullptr)
-        target.mouseUp (event);
-}
 } // namespace
 
 juce::String getShownText (const juce::Component& component)
@@ -47,6 +29,29 @@ bool isReachable (juce::Component& component)
     return hit == &component || component.isParentOf (hit);
 }
 
+void pressAndRelease (juce::Component& target, juce::Point<int> from, juce::Point<int> to)
+{
+    const auto eventAt = [&, now = juce::Time::getCurrentTime()] (juce::Point<int> position)
+    {
+        using Source = juce::MouseInputSource;
+
+        return juce::MouseEvent (
+            juce::Desktop::getInstance().getMainMouseSource(), position.toFloat(),
+            juce::ModifierKeys::leftButtonModifier, Source::defaultPressure,
+            Source::defaultOrientation, Source::defaultRotation, Source::defaultTiltX,
+            Source::defaultTiltY, &target, &target, now, from.toFloat(), now, 1, position != from);
+    };
+
+    const juce::Component::SafePointer survivor (&target);
+    target.mouseDown (eventAt (from));
+
+    if (survivor != nullptr && to != from)
+        target.mouseDrag (eventAt (to));
+
+    if (survivor != nullptr)
+        target.mouseUp (eventAt (to));
+}
+
 void click (juce::Component& component)
 {
     if (! isReachable (component))
@@ -55,11 +60,12 @@ void click (juce::Component& component)
 
     auto& target = *findUnderMiddle (component);
 
+    const auto middle = target.getLocalPoint (&component, component.getLocalBounds().getCentre());
+
     if (auto* button = dynamic_cast<juce::Button*> (&target))
         button->triggerClick();
     else
-        pressAndRelease (target, target.getLocalPoint (
-                                     &component, component.getLocalBounds().toFloat().getCentre()));
+        pressAndRelease (target, middle, middle);
 
     pumpPendingMessages();
 }

@@ -60,6 +60,9 @@ template <typename Type>
 /** Whether a click in the middle of the component would reach it or one of its children. */
 [[nodiscard]] bool isReachable (juce::Component&);
 
+/** A click, or if the points differ a drag, straight to the target. Delivers no messages. */
+void pressAndRelease (juce::Component& target, juce::Point<int> from, juce::Point<int> to);
+
 /** Clicks the middle of a reachable component, and delivers the messages that follow. */
 void click (juce::Component&);
 

@@ -1,0 +1,262 @@
+#include "tests/browser/BrowserFixture.h"
+
+#include "browser/save/PresetSavePage.h"
+#include "browser/save/TagPicker.h"
+#include "browser/widgets/IconButtons.h"
+#include "browser/widgets/TagComponent.h"
+#include "tests/helpers/FileSizeLimit.h"
+
+namespace
+{
+using Chip = TagBag::TagComponent;
+
+class SavePage : public BrowserFixture
+{
+protected:
+    SavePage() { press ("Save"); }
+
+    [[nodiscard]] PresetSavePage* savePage() const
+    {
+        return dynamic_cast<PresetSavePage*> (&page());
+    }
+    [[nodiscard]] juce::TextEditor& field (const juce::String& name) const
+    {
+        return findShown<juce::TextEditor> (page(), name);
+    }
+    [[nodiscard]] bool canSave() const
+    {
+        return findShown<juce::Button> (page(), "SAVE TO USER").isEnabled();
+    }
+    [[nodiscard]] Chip& chip (const juce::String& text) const
+    {
+        return findShown<Chip> (page(), text);
+    }
+
+    void reopenWith (const juce::String& presetName)
+    {
+        page().exitPage();
+        load (presetName);
+        press ("Save");
+    }
+
+    void saveToUser (const juce::String& name) const
+    {
+        enter (field ("Preset name"), name);
+        press ("SAVE TO USER");
+    }
+
+    void addName (const juce::String& picker, const juce::String& text) const
+    {
+        pressAndRelease (findShown<Chip> (findShown<TagPicker> (page(), picker), "+"), {}, {});
+        enter (field ("New entry"), text);
+        field ("New entry").keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        pumpPendingMessages();
+    }
+
+    static void clickRightEnd (Chip& target)
+    {
+        const juce::Point place { target.getWidth() - 3, 3 };
+        pressAndRelease (target, place, place);
+    }
+};
+} // namespace
+
+TEST_F (SavePage, EverythingEnteredReachesTheFileAndTheLibrary)
+{
+    EXPECT_FALSE (canSave());
+    EXPECT_TRUE (chip ("Generic").getTag().has (TagBag::TagInfo::selected));
+
+    enter (field ("Preset name"), "Bus 1.5");
+    enter (field ("Author"), "Cleo");
+    enter (field ("Website"), "  https://example.invalid/cleo ");
+    enter (field ("Description"), "Glue.");
+    addName ("Categories", "mix bus");
+    addName ("Tags", "dark pad");
+    addName ("Tags", "DARK PAD");
+    clickRightEnd (chip ("Wide"));
+    click (findShown<HeartButton> (page()));
+    EXPECT_TRUE (showsText ("Dark Pad, Wide"));
+
+    EXPECT_TRUE (page().keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+    EXPECT_EQ (savePage(), nullptr);
+
+    const auto saved =
+        Preset::load (root.getChildFile ("User/Bus 1.5.vtn"), Preset::XxHasher(), nullptr, false);
+    EXPECT_EQ (saved->getAuthor(), "Cleo");
+    EXPECT_EQ (saved->getAuthorUrl().toString (true), "https://example.invalid/cleo");
+    EXPECT_EQ (saved->getDescription(), "Glue.");
+    EXPECT_EQ (saved->getCategory(), "Mix Bus");
+    EXPECT_EQ (saved->getTags().joinIntoString ("|"), "Dark Pad|Wide");
+    EXPECT_TRUE (manager.isFavourite (saved));
+
+    press ("Save");
+    EXPECT_FALSE (chip ("Mix Bus").getTag().has (TagBag::TagInfo::removable));
+}
+
+TEST_F (SavePage, TheFieldsStartFromTheCurrentPresetOrTheLastAuthor)
+{
+    reopenWith ("Kick");
+    EXPECT_EQ (field ("Preset name").getText(), "Kick");
+    EXPECT_EQ (field ("Author").getText(), "Ada");
+    EXPECT_EQ (field ("Website").getText(), "https://example.invalid/ada");
+    EXPECT_EQ (field ("Description").getText(), "More click.");
+    EXPECT_TRUE (showsText ("Drums") && showsText ("Punchy, Tight") && showsButton ("CLEAR TAGS"));
+
+    findShown<juce::Button> (page(), "CLEAR TAGS").onClick();
+    EXPECT_FALSE (showsText ("Punchy, Tight") || showsButton ("CLEAR TAGS"));
+
+    fixture.getProcessor().getSettingsFile().setValue ("last_saved_preset_author", "Cleo");
+    manager.markRandomised();
+    press ("EXIT");
+    press ("Save");
+    EXPECT_EQ (field ("Preset name").getText() + field ("Website").getText()
+                   + field ("Description").getText(),
+               "");
+    EXPECT_EQ (field ("Author").getText(), "Cleo");
+    EXPECT_TRUE (showsText ("Generic"));
+}
+
+TEST_F (SavePage, NothingIsSavedWithoutACategory)
+{
+    enter (field ("Preset name"), "Pad");
+    addName ("Categories", "Pads");
+    EXPECT_TRUE (canSave());
+
+    clickRightEnd (chip ("Pads"));
+    EXPECT_EQ (findIfShown<Chip> (page(), "Pads"), nullptr);
+    EXPECT_FALSE (canSave());
+
+    page().keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_FALSE (root.getChildFile ("User/Pad.vtn").exists());
+
+    click (chip ("Drums"));
+    click (chip ("Drums"));
+    EXPECT_TRUE (canSave());
+}
+
+TEST_F (SavePage, OnlyTheFileThatWasAskedAboutIsOverwritten)
+{
+    const auto bass = root.getChildFile ("User/Bass.vtn");
+    const auto other = writePresetFile (root.getChildFile ("User/Other.vtn"));
+    const auto bassBefore = bass.loadFileAsString(), otherBefore = other.loadFileAsString();
+
+    saveToUser ("Bass");
+    ASSERT_TRUE (showsText ("OVERWRITE?"));
+    press ("CANCEL");
+    EXPECT_EQ (bass.loadFileAsString(), bassBefore);
+
+    press ("SAVE TO USER");
+    enter (field ("Preset name"), "Other");
+    page().keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    press ("SAVE");
+    EXPECT_EQ (savePage(), nullptr);
+    EXPECT_NE (bass.loadFileAsString(), bassBefore);
+    EXPECT_EQ (other.loadFileAsString(), otherBefore);
+}
+
+TEST_F (SavePage, SaveAsAsksAgainWhenTheExtensionLeadsToAnotherFile)
+{
+    const TemporaryFolder elsewhere;
+    const auto existing = elsewhere.write ("Lead.vtn", "precious");
+
+    savePage()->saveToChosenFile (elsewhere / "Lead.txt");
+    EXPECT_TRUE (
+        findShown<juce::Label> (findShown<PageAlert> (page())).getText().startsWith ("Lead.vtn\n"));
+    EXPECT_EQ (existing.loadFileAsString(), "precious");
+    press ("CANCEL");
+
+    savePage()->saveToChosenFile (existing);
+    EXPECT_EQ (savePage(), nullptr);
+    EXPECT_EQ (manager.getCurrentPreset()->getFile(), existing);
+    EXPECT_EQ (fixture.getProcessor().getInstanceProperties().getValue ("preset_saving_folder"),
+               elsewhere.get().getFullPathName());
+}
+
+TEST_F (SavePage, AnOlderFileMakesWayWithoutOverwritingAnUnusedOne)
+{
+    const auto unused = root.getChildFile ("Unused Presets");
+    const auto earlier =
+        writePresetFile (unused.getChildFile ("Pad.qnel"), {}, 1).loadFileAsString();
+    const auto older =
+        writePresetFile (root.getChildFile ("User/Pad.qnel"), {}, 2).loadFileAsString();
+
+    saveToUser ("Pad");
+    EXPECT_FALSE (root.getChildFile ("User/Pad.qnel").exists());
+    EXPECT_EQ (unused.getChildFile ("Pad.qnel").loadFileAsString(), earlier);
+    EXPECT_EQ (unused.getChildFile ("Pad-1.qnel").loadFileAsString(), older);
+}
+
+TEST_F (SavePage, AFileInPlaceOfTheUserFolderIsReported)
+{
+    ASSERT_TRUE (manager.getUserFolder().deleteRecursively() && manager.getUserFolder().create());
+
+    saveToUser ("Pad");
+    EXPECT_TRUE (showsText ("SAVE FAILED"));
+}
+
+#if JUCE_LINUX
+TEST_F (SavePage, AFailureKeepsThePageWithEverythingTypedAndMovesNothing)
+{
+    const auto older = writePresetFile (root.getChildFile ("User/Pad.qnel"));
+    enter (field ("Preset name"), "Pad");
+
+    for (const auto* button : { "SAVE TO USER", "SET AS DEFAULT" })
+    {
+        const FileSizeLimit fullDisk (100);
+        press (button);
+        ASSERT_TRUE (showsText ("SAVE FAILED")) << button;
+        press ("OK");
+    }
+
+    EXPECT_EQ (field ("Preset name").getText(), "Pad");
+    EXPECT_TRUE (older.exists());
+
+    const auto& setAsDefault = findShown<juce::Button> (page(), "SET AS DEFAULT");
+    press ("SET AS DEFAULT");
+    EXPECT_TRUE (root.getChildFile (".default/default.vtn").exists());
+    EXPECT_FALSE (setAsDefault.isEnabled());
+
+    reopenWith ("Kick");
+    EXPECT_TRUE (setAsDefault.isEnabled());
+}
+
+// Where the desktop has no dialog program, the framework shows a chooser of its own.
+TEST_F (SavePage, TheFileChooserOpensSavesAndSurvivesTheEditor)
+{
+    const auto awaitChooser = []
+    {
+        EXPECT_TRUE (
+            pumpUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+        return juce::Component::SafePointer (juce::Component::getCurrentlyModalComponent());
+    };
+
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "the desktop's own dialog cannot be worked from here";
+
+    enter (field ("Preset name"), "Chosen");
+    press ("SAVE AS ...");
+    auto chooser = awaitChooser();
+    EXPECT_EQ (chooser->getName(), "Select file location...");
+    keepScreenshot (chooser->createComponentSnapshot (chooser->getLocalBounds()), "file-chooser");
+    clickButton (*chooser, "Save");
+    ASSERT_TRUE (pumpUntil ([&] { return savePage() == nullptr; }));
+    EXPECT_TRUE (root.getChildFile ("Chosen.vtn").exists());
+
+    press ("Library");
+    press ("IMPORT");
+    chooser = awaitChooser();
+    EXPECT_EQ (chooser->getName(), "Select preset to import...");
+    fixture.close();
+    pumpPendingMessages();
+    EXPECT_TRUE (chooser == nullptr);
+}
+#endif
+
+TEST_F (SavePage, TextFollowsTheScaleWhicheverThreadChangesIt)
+{
+    enter (field ("Preset name"), "Typed");
+    std::thread ([this] { fixture.setParameter ("uiscale", 2.0f); }).join();
+
+    EXPECT_TRUE (pumpUntil (
+        [&] { return std::abs (field ("Preset name").getFont().getHeight() - 30.0f) < 0.1f; }));
+}
