@@ -32,8 +32,14 @@ protected:
         auto lines = juce::StringArray::fromLines (process.readAllProcessOutput());
         process.waitForProcessToFinish (-1);
 
-        // A build with assertions announces the framework's version.
-        lines.removeString (juce::SystemStats::getJUCEVersion());
+        // A build with assertions announces the framework's version, and its VST3 host objects to
+        // hearing from the message thread that the plug-in's framework runs on Linux.
+        lines.strings.removeIf (
+            [] (const auto& line)
+            {
+                return line == juce::SystemStats::getJUCEVersion()
+                       || line.contains ("in juce_VST3PluginFormat.cpp");
+            });
         lines.removeEmptyStrings();
         return { process.getExitCode(), lines };
     }

@@ -15,8 +15,19 @@ namespace
 constexpr const char* vst3StateTag = "VST3PluginState";
 constexpr const char* vst3ComponentTag = "IComponent";
 
+/** The framework's VST2 host reports every instance that it creates, in any build. */
+struct SilentLog final : juce::Logger
+{
+    SilentLog() { setCurrentLogger (this); }
+    ~SilentLog() override { setCurrentLogger (nullptr); }
+
+    void logMessage (const juce::String&) override {}
+};
+
 std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& file)
 {
+    static SilentLog silentLog;
+
     juce::AudioPluginFormatManager formats;
     formats.addDefaultFormats();
 
