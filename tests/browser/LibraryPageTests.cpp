@@ -188,7 +188,7 @@ TEST_F (LibraryPage, ThePreviewShowsTheCurrentPreset)
     EXPECT_EQ (getTexts(), "no preset selected");
 
     click (find<Row> ("Kick"));
-    EXPECT_EQ (getTexts(), "Kick|Drums|Ada|Punchy, Tight|Factory");
+    EXPECT_EQ (getTexts(), "Kick|Drums|Ada|Punchy, Tight|Factory|https://example.invalid/ada");
     EXPECT_EQ (findShown<juce::TextEditor> (find<PresetSummary>()).getText(), "More click.");
 
     click (find<Row> ("Loose"));

@@ -35,6 +35,7 @@ TEST (PresetFileNames, ATypedNameIsOneFileInsideTheFolder)
            { "Bus 1.5, #2 @ home", "Bus 1.5, #2 @ home.vtn" },
            { "../../Escape", "_._.._Escape.vtn" },
            { "..\\Escape", "_._Escape.vtn" },
+           { ".vtn.old", "_.vtn" },
            { "/etc/x", "_etc_x.vtn" },
            { "C:\\x", "C__x.vtn" },
            { "~root", "~root.vtn" },
