@@ -5,6 +5,9 @@ function(pellucidor_target_warnings target)
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
         -Woverloaded-virtual -Wsuggest-override -Wzero-as-null-pointer-constant
         $<$<BOOL:${PELLUCIDOR_WARNINGS_AS_ERRORS}>:-Werror>)
+
+    # GCC 12 misses that the iterator of a juce::ListenerList takes its own address back.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-pointer>)
 endfunction()
 
 # Gives a target the C++ files below a folder, the root as include path, and our warnings.
@@ -15,11 +18,6 @@ function(pellucidor_target_sources target folder)
     if(arg_EXCLUDE)
         file(GLOB_RECURSE excluded "${PROJECT_SOURCE_DIR}/${arg_EXCLUDE}")
         list(REMOVE_ITEM sources ${excluded})
-    endif()
-
-    if(NOT sources) # BOOTSTRAP
-        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
-        set(sources "${PROJECT_BINARY_DIR}/empty.cpp")
     endif()
 
     target_sources(${target} PRIVATE ${sources})
@@ -38,4 +36,22 @@ function(pellucidor_add_layer name)
     add_library(pellucidor_${name} STATIC)
     pellucidor_target_sources(pellucidor_${name} ${arg_FOLDER} EXCLUDE ${arg_EXCLUDE})
     target_link_libraries(pellucidor_${name} PUBLIC ${arg_USES})
+endfunction()
+
+# Precompiles HEADERS once for the targets in FOR, which would spend most of their time on them.
+function(pellucidor_share_precompiled_headers target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;USES;FOR")
+    file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp" CONTENT "")
+    add_library(${target} OBJECT "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
+    target_link_libraries(${target} PRIVATE ${arg_USES})
+    target_precompile_headers(${target} PRIVATE ${arg_HEADERS})
+    pellucidor_target_warnings(${target})
+
+    foreach(user IN LISTS arg_FOR)
+        target_precompile_headers(${user} REUSE_FROM ${target})
+
+        # The compiler refuses a library's header in a program unless both are compiled alike.
+        set_target_properties(${user} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+        target_compile_options(${user} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+    endforeach()
 endfunction()

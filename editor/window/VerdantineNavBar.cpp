@@ -76,9 +76,6 @@ void VerdantineNavBar::resized()
             : area.removeFromRight (uiScale.pixels (static_cast<float> (width))));
 }
 
-// GCC 12 misses that the list's iterator takes its own address back when it goes.
-JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdangling-pointer")
-
 void VerdantineNavBar::presetBarPageRequested (VerdantinePresetBar&, VerdantinePage& page)
 {
     listeners.call ([&] (Listener& listener) { listener.showPage (*this, page); });
@@ -88,5 +85,3 @@ void VerdantineNavBar::presetBarPageDismissed (VerdantinePresetBar&)
 {
     listeners.call ([this] (Listener& listener) { listener.closePage (*this); });
 }
-
-JUCE_END_IGNORE_WARNINGS_GCC_LIKE
