@@ -44,6 +44,12 @@ build() {
 
     install_packages "${build_packages[@]}"
     [[ $preset != windows ]] || install_packages "${mingw_packages[@]}"
-    cmake --preset "$preset" --log-level=WARNING "-DPELLUCIDOR_WARNINGS_AS_ERRORS=$strict" >/dev/null
+
+    # Once configured, the build notices for itself when it must be configured again.
+    local setting=PELLUCIDOR_WARNINGS_AS_ERRORS:BOOL=$strict
+    if [[ ! -f build/$preset/build.ninja ]] || ! grep -qx "$setting" "build/$preset/CMakeCache.txt"; then
+        cmake --preset "$preset" --log-level=WARNING "-D$setting" >/dev/null
+    fi
+
     cmake --build "build/$preset" --parallel "$(nproc)" --target "${@:-all}"
 }
