@@ -85,6 +85,21 @@ TEST_F (HostProgram, TakesTheEnvelopesFromTheSidechainFile)
     EXPECT_GT (std::abs (renderKeyedBy ("--sidechain @/key.wav") - unkeyed), 0.02f);
 }
 
+#if JUCE_LINUX
+TEST_F (HostProgram, WithoutADisplayRendersItsOwnLoopAndSaysWhere)
+{
+    juce::ChildProcess process;
+    ASSERT_TRUE (process.start (juce::StringArray {
+        "env", "-u", "DISPLAY", builtFiles::getHostProgram().getFullPathName() }));
+
+    const auto said =
+        process.readAllProcessOutput().fromFirstOccurrenceOf ("Rendered to ", false, false);
+    const auto rendered = Sound::read (said.upToFirstOccurrenceOf ("\n", false, false)).samples;
+    EXPECT_NEAR (rendered.getMagnitude (0, rendered.getNumSamples()),
+                 input.samples.getMagnitude (0, input.samples.getNumSamples()), 0.01f);
+}
+#endif
+
 TEST_F (HostProgram, RefusesInOneLineAndWritesNothing)
 {
     folder.write ("text.wav", "not a sound");

@@ -10,6 +10,17 @@
 
 namespace
 {
+bool hasDisplay()
+{
+#if JUCE_LINUX
+    // The framework would try the first display of the machine, whoever's that is.
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        return false;
+#endif
+
+    return ! juce::Desktop::getInstance().isHeadless();
+}
+
 void play (HostedPlugin& plugin, const Sound& input, const Sound& sidechain)
 {
     const LoopPlayer player (plugin, input, sidechain, LoopPlayer::Output::soundDeviceIfAny);
@@ -39,7 +50,7 @@ void run (const Options& options)
     for (const auto& [identifier, value] : options.settings)
         plugin.setParameter (identifier, value);
 
-    if (options.output == none && ! juce::Desktop::getInstance().isHeadless())
+    if (options.output == none && hasDisplay())
     {
         play (plugin, input, sidechain);
         return;
