@@ -2,6 +2,10 @@
 
 #include "tools/host/HostError.h"
 
+#if JUCE_WINDOWS
+#include <windows.h>
+#endif
+
 PluginWindow::PluginWindow (HostedPlugin& plugin, Frame frame)
     : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton)
 {
@@ -14,10 +18,26 @@ PluginWindow::PluginWindow (HostedPlugin& plugin, Frame frame)
     setContentOwned (editor, true);
     setTopLeftPosition (60, 60);
     setVisible (true);
+
+#if JUCE_WINDOWS
+    // The framework repaints at the display's vertical blank, which Wine never signals.
+    if (juce::DynamicLibrary ("ntdll.dll").getFunction ("wine_get_version") != nullptr)
+        startTimerHz (20);
+#endif
 }
 
 void PluginWindow::closeButtonPressed()
 {
     if (onClose)
         onClose();
+}
+
+void PluginWindow::timerCallback()
+{
+#if JUCE_WINDOWS
+    RedrawWindow (static_cast<HWND> (getWindowHandle()),
+                  nullptr,
+                  nullptr,
+                  RDW_INVALIDATE | RDW_ALLCHILDREN);
+#endif
 }

@@ -3,7 +3,7 @@
 #include "tools/host/HostedPlugin.h"
 
 /** A window that shows a plug-in's editor and follows its size. Message thread. */
-class PluginWindow : public juce::DocumentWindow
+class PluginWindow : public juce::DocumentWindow, private juce::Timer
 {
 public:
     /** Who draws the title bar. Only with our own is it certain where the editor is on the screen:
@@ -24,4 +24,5 @@ public:
 
 private:
     void closeButtonPressed() override;
+    void timerCallback() override;
 };
