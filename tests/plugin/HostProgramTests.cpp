@@ -29,8 +29,12 @@ protected:
 
         juce::ChildProcess process;
         EXPECT_TRUE (process.start (command));
-        auto lines = juce::StringArray::fromLines (process.readAllProcessOutput());
+        auto printed = process.readAllProcessOutput();
         process.waitForProcessToFinish (-1);
+
+        // On Windows the framework misses what is written just as it finds the process ended.
+        printed += process.readAllProcessOutput();
+        auto lines = juce::StringArray::fromLines (printed);
 
         // A build with assertions announces the framework's version, and its VST3 host objects to
         // hearing from the message thread that the plug-in's framework runs on Linux.

@@ -35,9 +35,7 @@ void PluginWindow::closeButtonPressed()
 void PluginWindow::timerCallback()
 {
 #if JUCE_WINDOWS
-    RedrawWindow (static_cast<HWND> (getWindowHandle()),
-                  nullptr,
-                  nullptr,
+    RedrawWindow (static_cast<HWND> (getWindowHandle()), nullptr, nullptr,
                   RDW_INVALIDATE | RDW_ALLCHILDREN);
 #endif
 }
