@@ -1,5 +1,7 @@
 #include "tests/helpers/Sandbox.h"
 
+#include "tests/helpers/OpenGLDriver.h"
+
 #include <cstdlib>
 
 Sandbox::Sandbox()
@@ -16,4 +18,8 @@ Sandbox::Sandbox()
 #endif
 
     framework.emplace();
+
+#if JUCE_LINUX && defined(__SANITIZE_ADDRESS__)
+    keepOpenGLDriverLoaded();
+#endif
 }

@@ -45,7 +45,7 @@ void EditorDriver::setTutorialSeen (bool seen)
         throw std::runtime_error ("Cannot write the settings file");
 }
 
-EditorDriver::EditorDriver (HostedPlugin& plugin) : window (plugin, PluginWindow::Frame::own)
+EditorDriver::EditorDriver (HostedPlugin& plugin) : window (plugin, PluginWindow::Frame::none)
 {
     waitUntilSeen ("the navigation bar", showsNavigationBar);
 }

@@ -81,14 +81,18 @@ std::optional<juce::Point<int>> findNextButton (const juce::Image& image)
     constexpr int width = 75, height = 20;
     const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
 
-    for (int y = 0; y < image.getHeight(); ++y)
+    const auto isAccent = [&] (int x, int y)
+    { return isAlike (pixels.getPixelColour (x, y), darkSchemeAccent, 4); };
+
+    for (int top = 0, bottom = height - 1; bottom < image.getHeight(); ++top, ++bottom)
     {
+        // Both edges, since the screen may be caught with only a part of a frame on it.
         for (int x = 0, run = 0; x < image.getWidth(); ++x)
         {
-            if (isAlike (pixels.getPixelColour (x, y), darkSchemeAccent, 4))
+            if (isAccent (x, top) && isAccent (x, bottom))
                 ++run;
             else if (std::exchange (run, 0) == width)
-                return juce::Point (x - width / 2, y + height / 2);
+                return juce::Point (x - width / 2, top + height / 2);
         }
     }
 

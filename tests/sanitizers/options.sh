@@ -5,3 +5,6 @@ export ASAN_OPTIONS="detect_stack_use_after_return=1:check_initialization_order=
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export TSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/threads.supp:second_deadlock_stack=1"
+
+# Mesa's rasteriser threads synchronise in ways that the thread sanitizer cannot see.
+export LP_NUM_THREADS=0

@@ -15,6 +15,7 @@ PluginWindow::PluginWindow (HostedPlugin& plugin, Frame frame)
         throw HostError ("The plug-in gave no editor");
 
     setUsingNativeTitleBar (frame == Frame::system);
+    setTitleBarHeight (0);
     setContentOwned (editor, true);
     setTopLeftPosition (60, 60);
     setVisible (true);

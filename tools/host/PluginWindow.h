@@ -6,12 +6,12 @@
 class PluginWindow : public juce::DocumentWindow, private juce::Timer
 {
 public:
-    /** Who draws the title bar. Only with our own is it certain where the editor is on the screen:
-        the framework may miss how far a window manager's frame has moved it. */
+    /** Only without a frame is it certain where the editor is on the screen: the framework may miss
+        how far a frame has moved it. */
     enum class Frame
     {
         system,
-        own
+        none
     };
 
     /** Throws HostError when the plug-in gives no editor. */
@@ -23,6 +23,7 @@ public:
     std::function<void()> onClose;
 
 private:
+    juce::BorderSize<int> getBorderThickness() override { return {}; }
     void closeButtonPressed() override;
     void timerCallback() override;
 };
