@@ -55,11 +55,17 @@ PresetLibraryPage::FiltersSection::FiltersSection (PresetLibraryPage& page)
 
 void PresetLibraryPage::FiltersSection::updateFilters()
 {
+    // Moving a component that is on show asks the window system about its window, which for
+    // hundreds of chips takes far longer than filtering the library.
+    viewport.getContent().setVisible (false);
+
     const auto filter = manager.getFilter();
     getBlock (Group::category).fill (manager.getCategories (false), { filter.category }, true);
     getBlock (Group::author).fill (manager.getAuthors(), { filter.author }, true);
     getBlock (Group::tags).fill (manager.getTags(), filter.tags, false);
     resized();
+
+    viewport.getContent().setVisible (true);
 }
 
 void PresetLibraryPage::FiltersSection::scrollTo (Group group)

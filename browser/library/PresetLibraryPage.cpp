@@ -6,6 +6,7 @@
 #include "browser/library/ResultsSection.h"
 #include "browser/library/SearchSection.h"
 #include "browser/widgets/PresetPreview.h"
+#include "browser/widgets/ShownCreator.h"
 #include "editor/style/VerdantineLookAndFeel.h"
 #include "processor/VerdantineAudioProcessor.h"
 
@@ -94,6 +95,10 @@ void PresetLibraryPage::pageShown (Host& window)
     VerdantinePage::pageShown (window);
     libraryChanges.resume();
     showSidePanel (SidePanel::Filters);
+
+    // So that the arrow keys work before anything on the page has been clicked.
+    if (! hasKeyboardFocus (true) && isShowing())
+        grabKeyboardFocus();
 }
 
 void PresetLibraryPage::pageHidden (Host& window)
@@ -251,7 +256,7 @@ void PresetLibraryPage::updatePreview()
 
     if (! manager.isDefaultPresetCurrent())
     {
-        content.creator = preset->getCreator();
+        content.creator = getShownCreator (*preset);
         content.bank = manager.getBankName (preset);
     }
 

@@ -4,6 +4,7 @@
 #include "browser/save/PresetFileNames.h"
 #include "browser/save/SaveAsSection.h"
 #include "browser/widgets/PresetPreview.h"
+#include "browser/widgets/ShownCreator.h"
 #include "presets/library/VerdantinePresetManager.h"
 #include "processor/VerdantineAudioProcessor.h"
 
@@ -58,6 +59,10 @@ void PresetSavePage::pageShown (Host& window)
     fillFields();
     refreshTagLists();
     entriesChanged();
+
+    // Otherwise the focus falls to the exit cross, and Return would close the page.
+    if (isShowing())
+        grabKeyboardFocus();
 }
 
 void PresetSavePage::pageHidden (Host& window)
@@ -113,7 +118,7 @@ void PresetSavePage::fillFields()
     const auto preset = manager.getCurrentPreset();
     const auto isTemplate = preset != nullptr && ! manager.isRandomised();
     auto creator =
-        isTemplate ? preset->getCreator() : Preset::Creator { .author = getDefaultAuthor() };
+        isTemplate ? getShownCreator (*preset) : Preset::Creator { .author = getDefaultAuthor() };
 
     if (creator.category.isEmpty())
         creator.category = VerdantinePresetManager::genericCategory;

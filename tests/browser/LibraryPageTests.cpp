@@ -194,6 +194,7 @@ TEST_F (LibraryPage, ThePreviewShowsTheCurrentPreset)
     click (find<Row> ("Loose"));
     changeSound();
     EXPECT_EQ (getTexts(), "Loose*|empty|empty|empty|empty");
+    EXPECT_EQ (findIfShown<VerdantineHyperlinkLabel> (page()), nullptr);
 }
 
 TEST_F (LibraryPage, AClickLoadsAndTheKeysStopAtTheEndsOfTheResults)
