@@ -11,8 +11,7 @@ VerdantineHyperlinkLabel::VerdantineHyperlinkLabel (UiScale scale) : VerdantineL
 
 void VerdantineHyperlinkLabel::setURL (const juce::URL& url)
 {
-    // A preset without an address reads as a bare "http://", which leads nowhere.
-    address = url.getDomain().isEmpty() ? juce::URL() : url;
+    address = url;
     setText (address.toString (false), juce::dontSendNotification);
 }
 
