@@ -4,6 +4,7 @@
 #include "editor/widgets/ParameterSlider.h"
 #include "editor/widgets/ParameterToggleButton.h"
 #include "editor/widgets/VerdantineComboBox.h"
+#include "editor/window/StrandedInput.h"
 #include "editor/window/SyncErrorOverlay.h"
 #include "editor/window/SyncErrorText.h"
 #include "presets/library/VerdantinePresetManager.h"
@@ -210,6 +211,7 @@ int ScalableMultiPageOpenGLEditor::getControlParameterIndex (juce::Component& co
 
 void ScalableMultiPageOpenGLEditor::managedTimerCallback()
 {
+    collectStrandedInput();
     showSyncErrorIfNew();
 }
 

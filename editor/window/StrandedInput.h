@@ -1,0 +1,9 @@
+#pragma once
+
+/** Has the message loop pick up input that it overlooked. Cheap enough for every tick.
+
+    The framework reads X events only when the connection's socket has data. Any request that waits
+    for a reply, as painting does, empties that socket into the X library's own queue. A click that
+    arrives just then would otherwise do nothing until the mouse moves again.
+*/
+void collectStrandedInput();
