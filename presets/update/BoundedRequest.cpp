@@ -6,16 +6,21 @@
 #include <mutex>
 #include <thread>
 
+#if JUCE_LINUX
+#include <dlfcn.h>
+#endif
+
 namespace
 {
 constexpr int pollIntervalMs = 5;
 
-/** The framework loads libcurl on first use, and crashes on a machine that has none. */
+/** The framework loads libcurl on first use, and crashes on a machine that has none. Once loaded
+    here it stays, because the libraries behind it leak each time they are unloaded. */
 bool isHttpAvailable()
 {
 #if JUCE_LINUX
-    static juce::DynamicLibrary libcurl ("libcurl.so.4");
-    return libcurl.getNativeHandle() != nullptr;
+    static const auto isLoaded = dlopen ("libcurl.so.4", RTLD_NOW | RTLD_LOCAL) != nullptr;
+    return isLoaded;
 #else
     return true;
 #endif
