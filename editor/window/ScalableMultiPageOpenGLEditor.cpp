@@ -121,9 +121,17 @@ void ScalableMultiPageOpenGLEditor::closePage (VerdantineNavBar&)
 
 void ScalableMultiPageOpenGLEditor::resized()
 {
+    if (hasPlaceholderSize())
+        return;
+
     // The scale comes first, because every child lays itself out by it.
     updateScaleFromSize();
     layOutChildren();
+}
+
+bool ScalableMultiPageOpenGLEditor::hasPlaceholderSize() const
+{
+    return getWidth() <= 1 || getHeight() <= 1;
 }
 
 void ScalableMultiPageOpenGLEditor::updateScaleFromSize()
@@ -211,6 +219,9 @@ int ScalableMultiPageOpenGLEditor::getControlParameterIndex (juce::Component& co
 
 void ScalableMultiPageOpenGLEditor::managedTimerCallback()
 {
+    if (hasPlaceholderSize())
+        setSizeForScale (uiScale.get());
+
     collectStrandedInput();
     showSyncErrorIfNew();
 }

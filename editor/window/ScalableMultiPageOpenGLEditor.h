@@ -65,6 +65,10 @@ private:
     void showSyncErrorIfNew();
     [[nodiscard]] const juce::Displays::Display* findDisplay() const;
 
+    /** Some hosts shrink the window to a point while they embed it. That is not the user's wish,
+        so it must not become the scale. */
+    [[nodiscard]] bool hasPlaceholderSize() const;
+
     VerdantineAudioProcessor& verdantineProcessor;
     VerdantineParameterFloat& uiScale;
     const WindowScaling scaling;

@@ -13,7 +13,7 @@ constexpr int gapBelowTarget = 8;
 juce::Rectangle<int> keptWithinReach (juce::Rectangle<int> bubble, const juce::Component& page)
 {
     const auto x = std::min (bubble.getX(), page.getWidth() - bubble.getWidth());
-    const auto y = std::min (bubble.getY(), page.getHeight() - bubble.getHeight());
+    const auto y = std::min (std::max (0, bubble.getY()), page.getHeight() - bubble.getHeight());
     return bubble.withPosition (std::max (0, x), y);
 }
 } // namespace

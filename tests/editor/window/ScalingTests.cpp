@@ -122,3 +122,16 @@ TEST (EditorScaling, APageChangeDoesNotUndoAScaleThatIsOnItsWay)
     ASSERT_FLOAT_EQ (fixture.getParameter ("uiscale").get(), 1.5f);
     EXPECT_TRUE (pumpUntil ([&] { return editor.getWidth() == 1350; }));
 }
+
+TEST (EditorScaling, SurvivesAHostThatShrinksItToAPoint)
+{
+    EditorFixture fixture ({ .tutorialSeen = false, .scale = 1.5f });
+    auto& editor = fixture.open();
+
+    editor.setSize (1, 1);
+    EXPECT_FLOAT_EQ (fixture.getParameter ("uiscale").get(), 1.5f);
+
+    fixture.tick();
+    EXPECT_EQ (sizeOf (editor), "1350x918");
+    EXPECT_TRUE (isReachable (findShown<juce::Button> (editor, "Exit")));
+}
