@@ -52,8 +52,8 @@ void tickWithFullRepaint (benchmark::State& state)
     measureTick (state, Repaint::everything);
 }
 
-BENCHMARK (tick)->Unit (benchmark::kMicrosecond);
-BENCHMARK (tickWithFullRepaint)->Unit (benchmark::kMicrosecond);
+BENCHMARK (tick)->Unit (benchmark::kMicrosecond)->Repetitions (3);
+BENCHMARK (tickWithFullRepaint)->Unit (benchmark::kMicrosecond)->Repetitions (3);
 
 const Ratio tickCost { "One tick / a full repaint", "tick", "tickWithFullRepaint", Ratio::atMost,
                        0.2 };

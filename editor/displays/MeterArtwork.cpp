@@ -8,6 +8,9 @@ using Ids = VerdantineLookAndFeel;
 
 constexpr std::size_t middleColourTick = 2;
 constexpr float styleContrast = 0.4f;
+
+/** The images are painted as tiles. Between two screen pixels, a tile's neighbour would show. */
+constexpr int tileGap = 2;
 } // namespace
 
 MeterArtwork::MeterArtwork (const juce::Component& meterToDraw, const Settings& settingsToUse)
@@ -73,7 +76,7 @@ juce::Image MeterArtwork::makeBlankImage (int width) const
     const auto inDevicePixels = [this] (int length)
     {
         const auto exact = static_cast<float> (length) * settings.displayScale;
-        return std::max (1, static_cast<int> (std::ceil (exact)));
+        return static_cast<int> (std::ceil (exact)) + tileGap;
     };
 
     juce::Image image (juce::Image::RGB, inDevicePixels (width), inDevicePixels (meter.getHeight()),
@@ -95,7 +98,7 @@ juce::Image MeterArtwork::renderScale() const
 
     const auto write = [&] (const juce::String& text, float top)
     {
-        const juce::Rectangle<int> row (1, static_cast<int> (top), image.getWidth() - 1,
+        const juce::Rectangle<int> row (1, static_cast<int> (top), image.getWidth() - tileGap - 1,
                                         static_cast<int> (textHeight));
         g.drawFittedText (text, row, justification, 1);
     };
@@ -185,11 +188,8 @@ void MeterArtwork::draw (juce::Graphics& g,
                          const juce::Image& image,
                          juce::Rectangle<int> area) const
 {
-    if (! g.clipRegionIntersects (area))
-        return;
-
-    const juce::Graphics::ScopedSaveState savedState (g);
-    g.reduceClipRegion (area);
-    g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / settings.displayScale)
-                                       .translated (static_cast<float> (area.getX()), 0.0f));
+    // As a fill, since drawing it through a clip of many rectangles costs several times as much.
+    g.setFillType ({ image, juce::AffineTransform::scale (1.0f / settings.displayScale)
+                                .translated (static_cast<float> (area.getX()), 0.0f) });
+    g.fillRect (area);
 }

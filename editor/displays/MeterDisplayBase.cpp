@@ -98,3 +98,13 @@ float MeterDisplayBase::meanOfNewEntries (const DisplayChannelDB& channel, int& 
 
     return sum / static_cast<float> (2 * entries.size());
 }
+
+bool MeterDisplayBase::isVisibleInWindow() const noexcept
+{
+    for (const Component* part = this; part != nullptr && part->isVisible();
+         part = part->getParentComponent())
+        if (part->isOnDesktop())
+            return true;
+
+    return false;
+}

@@ -41,6 +41,9 @@ protected:
         return *channels[index];
     }
 
+    /** Like isShowing(), which on Linux waits for the X server and is too slow for every tick. */
+    [[nodiscard]] bool isVisibleInWindow() const noexcept;
+
 private:
     std::vector<const DisplayChannelDB*> channels;
     juce::Range<float> range { 0.0f, 1.0f };

@@ -134,7 +134,7 @@ void TickMeter::mouseDown (const juce::MouseEvent& event)
 
 void TickMeter::managedTimerCallback()
 {
-    if (! isShowing())
+    if (! isVisibleInWindow())
         return;
 
     for (std::size_t i = 0; i < channelStates.size(); ++i)

@@ -36,6 +36,18 @@ float getLevel (const DisplayChannelDB::Entry& entry, WaveformDisplayOGL::Value 
 
     return 0.5f * (entry.lower() + entry.upper());
 }
+
+/** From the oldest entry to the newest. */
+void forEachLevel (const DisplayChannelDB& channel,
+                   WaveformDisplayOGL::Value value,
+                   auto&& callback)
+{
+    const auto ring = channel.getRing();
+    const auto oldest = static_cast<std::size_t> (channel.getWriteIndex());
+
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        callback (getLevel (ring[(oldest + i) & (ring.size() - 1)], value));
+}
 } // namespace
 
 WaveformDisplayOGL::WaveformDisplayOGL (const VerdantineContext& contextOfPage)
@@ -136,7 +148,7 @@ void WaveformDisplayOGL::updateView()
     const auto brightnessPercent = context.meterBrightness->get();
 
     View newView;
-    newView.onScreen = isShowing();
+    newView.onScreen = isVisibleInWindow();
     newView.linesShown = context.showMeters->isOn() && brightnessPercent >= dimmestVisiblePercent;
     newView.brightness = brightnessPercent / 100.0f;
 
@@ -168,9 +180,11 @@ std::uint64_t WaveformDisplayOGL::fingerprintHistories() const
     std::uint64_t fingerprint = 0;
 
     for (std::size_t i = 0; i < traces.size(); ++i)
-        forEachHeight (
-            i, [&] (float height)
-            { fingerprint = fingerprint * multiplier + std::bit_cast<std::uint32_t> (height); });
+        forEachLevel (getChannel (i), traces[i].value,
+                      [&] (float level) {
+                          fingerprint =
+                              fingerprint * multiplier + std::bit_cast<std::uint32_t> (level);
+                      });
 
     return fingerprint;
 }
@@ -181,16 +195,9 @@ void WaveformDisplayOGL::forEachHeight (std::size_t channelIndex, Callback&& cal
     // Far enough above the top to be clipped, and still a number when the level is infinite.
     constexpr float highestFraction = 2.0f;
 
-    const auto& channel = getChannel (channelIndex);
-    const auto ring = channel.getRing();
-    const auto oldest = static_cast<std::size_t> (channel.getWriteIndex());
-    const auto value = traces[channelIndex].value;
-
-    for (std::size_t i = 0; i < ring.size(); ++i)
-    {
-        const auto level = getLevel (ring[(oldest + i) & (ring.size() - 1)], value);
-        callback (std::min (highestFraction, heights.getHeightFraction (level)));
-    }
+    forEachLevel (getChannel (channelIndex), traces[channelIndex].value,
+                  [&] (float level)
+                  { callback (std::min (highestFraction, heights.getHeightFraction (level))); });
 }
 
 void WaveformDisplayOGL::paint (juce::Graphics& g)
