@@ -46,7 +46,7 @@ void HorizontalVerdantineSlider::resized()
     const auto height = static_cast<float> (juce::jmax (1, getHeight()));
 
     getValueLabel().setBounds (0, static_cast<int> (0.1f * height + 0.4f) + 1, getWidth(),
-                               static_cast<int> (0.8f * height + 0.5f));
+                               juce::roundToInt (0.8f * height));
     refreshValueText();
     repaint();
 }

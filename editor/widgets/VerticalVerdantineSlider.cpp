@@ -42,7 +42,7 @@ juce::String VerticalVerdantineSlider::getValueTextFitting (int numCharacters) c
 
     const auto value = getValue();
     const auto decimals = getDecimalPlaces();
-    const auto full = getValueText (value, decimals, true);
+    auto full = getValueText (value, decimals, true);
     const auto room = numCharacters - (full.getFloatValue() < 0.0f ? 1 : 0);
 
     const auto lengthOf = [this] (double normalised, int places)

@@ -15,14 +15,14 @@ void VerdantinePresetManager::loadPreset (std::shared_ptr<Preset> preset,
                                           bool keepSettings)
 {
     const juce::ScopedLock lock (getStateLock());
-    currentPreset = preset;
+    currentPreset = std::move (preset);
 
-    if (preset != nullptr)
+    if (const auto loaded = currentPreset)
     {
-        preset->applyTo (owner, keepSettings);
+        loaded->applyTo (owner, keepSettings);
 
         if (rememberAuthor)
-            owner.getInstanceProperties().setValue (lastLoadedAuthorKey, preset->getAuthor());
+            owner.getInstanceProperties().setValue (lastLoadedAuthorKey, loaded->getAuthor());
     }
 
     notify (&Listener::currentPresetChanged);
