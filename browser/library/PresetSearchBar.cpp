@@ -120,10 +120,8 @@ void PresetSearchBar::setSearchText (const juce::String& text)
     if (pendingReport.isPending() || textField.getText() != knownText)
         return;
 
-    knownText = text;
     textField.setText (text, false);
-    clearTextButton.setVisible (text.isNotEmpty());
-    updateDimming();
+    followText();
 }
 
 void PresetSearchBar::setBankText (const juce::String& bank)
@@ -254,8 +252,15 @@ void PresetSearchBar::notify (void (Listener::*callback) (PresetSearchBar&))
 
 void PresetSearchBar::textChanged()
 {
-    knownText = textField.getText();
+    followText();
     pendingReport.restart();
+}
+
+void PresetSearchBar::followText()
+{
+    knownText = textField.getText();
+    clearTextButton.setVisible (knownText.isNotEmpty());
+    updateDimming();
 }
 
 void PresetSearchBar::rebuildIndicators()

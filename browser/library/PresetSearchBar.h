@@ -56,6 +56,7 @@ private:
 
     void notify (void (Listener::*callback) (PresetSearchBar&));
     void textChanged();
+    void followText();
     void rebuildIndicators();
     void updateDimming();
     void updateFont();

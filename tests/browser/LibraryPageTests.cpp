@@ -116,6 +116,8 @@ TEST_F (LibraryPage, TheSearchWaitsForAPauseAndKeepsWhatIsBeingTyped)
 {
     searchField().insertTextAtCaret ("zz");
     EXPECT_EQ (manager.getFilter().phrase, "");
+    pumpPendingMessages();
+    EXPECT_TRUE (showsButton ("Clear search"));
 
     // New results arrive before the phrase has been reported.
     manager.setAuthorFilter ("Ada");
