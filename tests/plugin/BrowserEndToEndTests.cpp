@@ -38,6 +38,7 @@ constexpr Point rowHeart (int row)
 }
 
 const juce::Colour background (26, 26, 26), accent (0, 160, 176);
+const auto panel = background.interpolatedWith (accent, 0.1f);
 
 /** A plug-in instance with its editor open, and the user in front of it. */
 struct Instance
@@ -70,18 +71,20 @@ struct Instance
     void openPage (Point button)
     {
         editor.click (button);
-        editor.waitForColour (pageTop, background.interpolatedWith (accent, 0.1f));
+        editor.waitForColour (pageTop, panel);
     }
 
     void awaitMainPage() const { editor.waitForColour (pageTop, background); }
 
     void enterName (Point plusChip, const juce::String& name)
     {
-        editor.waitForChange (juce::Rectangle (4, 4).withCentre ({ 320, plusChip.y }),
-                              [&] { editor.click (plusChip); });
+        const auto entryField = plusChip.withX (590);
+
+        editor.click (plusChip);
+        editor.waitForColour (entryField, panel);
         editor.type (name);
-        editor.waitForChange (juce::Rectangle (4, 4).withCentre ({ 310, plusChip.y + 13 }),
-                              [&] { editor.press ("Return"); });
+        editor.press ("Return");
+        editor.waitForColour (entryField, background);
     }
 
     void awaitRows (int count) const

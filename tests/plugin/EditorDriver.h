@@ -21,6 +21,7 @@ public:
 
     /** Opens the editor in a window, and waits until its pages are on the screen. */
     explicit EditorDriver (HostedPlugin&);
+    ~EditorDriver();
 
     [[nodiscard]] juce::Rectangle<int> getBounds() const;
 
@@ -51,7 +52,7 @@ private:
     [[nodiscard]] juce::StringArray getMoveCommand (juce::Point<int>) const;
     static void runXdotool (juce::StringArray arguments);
 
-    PluginWindow window;
+    std::unique_ptr<PluginWindow> window;
 };
 
 #endif
