@@ -39,3 +39,8 @@ void pumpPendingMessages()
     juce::MessageManager::callAsync ([delivered] { *delivered = true; });
     juce::ignoreUnused (pumpUntil ([&] { return *delivered; }));
 }
+
+void pumpUntilIdle()
+{
+    juce::ignoreUnused (pumpUntil ([] { return ! dispatchNextMessageOnSystemQueue (true); }));
+}

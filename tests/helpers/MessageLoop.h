@@ -8,3 +8,6 @@
 
 /** Delivers every message that has been posted so far. Message thread. */
 void pumpPendingMessages();
+
+/** Delivers messages, and those that they cause, until none is left. */
+void pumpUntilIdle();

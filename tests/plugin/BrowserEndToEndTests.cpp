@@ -47,11 +47,12 @@ struct Instance
 
     void expectCurrent (const juce::String& name) const
     {
-        const auto isCurrent = [&] {
-            return JsonDocument::parse (plugin.getChunk()).getRoot()[keys::presetName].toString()
-                   == name;
-        };
-        EXPECT_TRUE (pumpUntil (isCurrent)) << name;
+        editor.waitUntilSeen (name + " loaded",
+                              [&] (const juce::Image&)
+                              {
+                                  const auto chunk = JsonDocument::parse (plugin.getChunk());
+                                  return chunk.getRoot()[keys::presetName].toString() == name;
+                              });
     }
 
     [[nodiscard]] double getAttack() const { return plugin.getPlainValue ("attacklevel"); }

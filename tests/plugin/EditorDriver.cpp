@@ -45,8 +45,7 @@ void EditorDriver::setTutorialSeen (bool seen)
         throw std::runtime_error ("Cannot write the settings file");
 }
 
-EditorDriver::EditorDriver (HostedPlugin& plugin)
-    : window (std::make_unique<PluginWindow> (plugin, PluginWindow::Frame::none))
+EditorDriver::EditorDriver (HostedPlugin& plugin) : window (plugin, PluginWindow::Frame::none)
 {
     waitUntilSeen ("the navigation bar", showsNavigationBar);
 }
@@ -54,16 +53,12 @@ EditorDriver::EditorDriver (HostedPlugin& plugin)
 EditorDriver::~EditorDriver()
 {
     // The framework's host answers some X events with a message that must not outlive the window.
-    // Its queue is emptied in one go, so a message posted from a message comes after all of those.
-    juce::MessageManager::callAsync (
-        [this] { juce::MessageManager::callAsync ([this] { window.reset(); }); });
-
-    juce::ignoreUnused (pumpUntil ([this] { return window == nullptr; }));
+    pumpUntilIdle();
 }
 
 juce::Rectangle<int> EditorDriver::getBounds() const
 {
-    return window->getEditor().getLocalBounds();
+    return window.getEditor().getLocalBounds();
 }
 
 void EditorDriver::runXdotool (juce::StringArray arguments)
@@ -80,7 +75,7 @@ void EditorDriver::runXdotool (juce::StringArray arguments)
 
 juce::StringArray EditorDriver::getMoveCommand (juce::Point<int> point) const
 {
-    const auto onScreen = window->getEditor().localPointToGlobal (point);
+    const auto onScreen = window.getEditor().localPointToGlobal (point);
     return { "mousemove", juce::String (onScreen.x), juce::String (onScreen.y) };
 }
 
@@ -131,7 +126,7 @@ void EditorDriver::press (const juce::String& key)
 
 juce::Image EditorDriver::capture (const juce::String& name) const
 {
-    auto image = captureScreen (window->getEditor().getScreenBounds());
+    auto image = captureScreen (window.getEditor().getScreenBounds());
 
     if (name.isNotEmpty())
         keepScreenshot (image, name);

@@ -52,7 +52,7 @@ private:
     [[nodiscard]] juce::StringArray getMoveCommand (juce::Point<int>) const;
     static void runXdotool (juce::StringArray arguments);
 
-    std::unique_ptr<PluginWindow> window;
+    PluginWindow window;
 };
 
 #endif

@@ -6,9 +6,9 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/leaks.supp:print_suppres
 export UBSAN_OPTIONS="print_stacktrace=1"
 export TSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/threads.supp:second_deadlock_stack=1"
 
-# The leak checker guesses where a loaded module keeps its thread-local data, and dies of a wrong
-# guess. It does as well without.
+# The sanitizers guess where a loaded module keeps its thread-local data, and die of a wrong guess.
 ASAN_OPTIONS+=":intercept_tls_get_addr=0"
+TSAN_OPTIONS+=":intercept_tls_get_addr=0"
 
 # Mesa's rasteriser threads synchronise in ways that the thread sanitizer cannot see.
 export LP_NUM_THREADS=0
