@@ -47,9 +47,14 @@ findColour (const juce::Image& image, juce::Rectangle<int> area, juce::Colour co
 #if JUCE_LINUX
 juce::Image captureScreen (juce::Rectangle<int> area)
 {
-    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+    // On the framework's connection, each look would take waiting events off the socket unseen.
     auto* x11 = juce::X11Symbols::getInstance();
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    auto* display = x11->xOpenDisplay (nullptr);
+
+    if (display == nullptr)
+        throw std::runtime_error ("There is no display");
+
+    const juce::ScopeGuard closeDisplay { [&] { x11->xCloseDisplay (display); } };
 
     auto* captured =
         x11->xGetImage (display, x11->xRootWindow (display, x11->xDefaultScreen (display)),

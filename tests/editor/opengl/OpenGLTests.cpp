@@ -147,8 +147,14 @@ TEST (OpenGLRenderer, DISABLED_DrawsInSoftwareOnThisDisplay)
     EXPECT_EQ (fixture.getProcessor().getRenderer(), nullptr);
 
     const auto background = editor.findColour (VerdantineLookAndFeel::backgroundColourId);
-    const auto spot = editor.localAreaToGlobal (juce::Rectangle (1, 300, 1, 1));
-    EXPECT_TRUE (pumpUntil ([&] { return captureScreen (spot).getPixelAt (0, 0) == background; }));
+
+    // Where the window is becomes certain only once the window manager has adopted it.
+    EXPECT_TRUE (pumpUntil (
+        [&]
+        {
+            const auto spot = editor.localAreaToGlobal (juce::Rectangle (1, 300, 1, 1));
+            return captureScreen (spot).getPixelAt (0, 0) == background;
+        }));
 }
 
 TEST (OpenGLRenderer, FallsBackToSoftwareWithoutUsableOpenGL)
