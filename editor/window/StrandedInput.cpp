@@ -5,31 +5,24 @@
 
 #if JUCE_LINUX || JUCE_BSD
 
+#if __has_include(<juce_events/native/juce_linux_EventLoopInternal.h>)
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+#else
+#include <juce_events/native/juce_EventLoopInternal_linux.h>
+#endif
+
 void collectStrandedInput()
 {
     auto* display = juce::XWindowSystem::getInstance()->getDisplay();
-
-    if (display == nullptr)
-        return;
-
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
     auto* x11 = juce::X11Symbols::getInstance();
 
-    if (x11->xEventsQueued (display, QueuedAlready) == 0)
+    if (display == nullptr || x11->xEventsQueued (display, QueuedAlready) == 0)
         return;
 
-    // A message to ourselves puts data on the socket. It goes to a window made for the purpose,
-    // since the host may destroy the editor's at any time, and an X error would end its process.
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.format = 32;
-    event.xclient.window =
-        x11->xCreateWindow (display, x11->xDefaultRootWindow (display), 0, 0, 1, 1, 0, 0,
-                            static_cast<unsigned> (InputOnly), nullptr, 0, nullptr);
-
-    x11->xSendEvent (display, event.xclient.window, False, NoEventMask, &event);
-    x11->xDestroyWindow (display, event.xclient.window);
-    x11->xFlush (display);
+    // Not from within the caller, which one of the events may well delete.
+    juce::MessageManager::callAsync (
+        [socket = x11->xConnectionNumber (display)]
+        { juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (socket); });
 }
 
 #else
