@@ -115,6 +115,14 @@ void useTwoEditors (const juce::File& file, std::size_t closedFirst)
     std::array<HostedPlugin, 2> plugins { HostedPlugin (file), HostedPlugin (file) };
     plugins[0].setParameter ("useOGL", "on");
     plugins[1].setParameter ("useOGL", "off");
+
+#ifdef __SANITIZE_THREAD__
+    // The framework's VST2 wrapper races with its OpenGL thread, and no suppression can match a
+    // report from a module that was loaded again.
+    if (file == builtFiles::getVst2())
+        plugins[0].setParameter ("useOGL", "off");
+#endif
+
     const LoopPlayer player (plugins[0], makeShortLoop(), {}, LoopPlayer::Output::none);
 
     {
