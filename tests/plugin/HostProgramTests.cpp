@@ -96,8 +96,12 @@ TEST_F (HostProgram, WithoutADisplayRendersItsOwnLoopAndSaysWhere)
     ASSERT_TRUE (process.start (juce::StringArray {
         "env", "-u", "DISPLAY", builtFiles::getHostProgram().getFullPathName() }));
 
-    const auto said =
-        process.readAllProcessOutput().fromFirstOccurrenceOf ("Rendered to ", false, false);
+    const auto printed = process.readAllProcessOutput();
+    process.waitForProcessToFinish (-1);
+    ASSERT_EQ (process.getExitCode(), 0u) << printed;
+    ASSERT_TRUE (printed.contains ("Rendered to ")) << printed;
+
+    const auto said = printed.fromFirstOccurrenceOf ("Rendered to ", false, false);
     const auto rendered = Sound::read (said.upToFirstOccurrenceOf ("\n", false, false)).samples;
     EXPECT_NEAR (rendered.getMagnitude (0, rendered.getNumSamples()),
                  input.samples.getMagnitude (0, input.samples.getNumSamples()), 0.01f);
