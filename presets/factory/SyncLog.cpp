@@ -80,9 +80,10 @@ juce::File SyncLog::write (const FactorySyncResult& result) const
 
 juce::File SyncLog::chooseFile() const
 {
+    // A link is taken too, to be replaced: creating the file through it could make its target.
     if (folders.presetRoot.isDirectory())
         if (auto file = folders.presetRoot.getChildFile ("sync.log");
-            file.create().wasOk() && file.existsAsFile())
+            file.isSymbolicLink() || (file.create().wasOk() && file.existsAsFile()))
             return file;
 
     return folders.temporaryFolder.getChildFile ("VerdantineAudio-" + productName + "-sync.log");

@@ -74,4 +74,47 @@ TEST_F (FactoryLog, StartsAfreshOnlyAboveItsSizeLimit)
         EXPECT_TRUE (readLog().contains ("result failed"));
     }
 }
+
+#if JUCE_LINUX
+TEST_F (FactoryLog, ReplacesALinkAtItsNameInsteadOfWritingThroughIt)
+{
+    folders.stagingFolder.createDirectory();
+    folders.presetRoot.createDirectory();
+    const auto target = folder / "elsewhere/target";
+    target.getParentDirectory().createDirectory();
+
+    const auto inPresetRoot = folders.presetRoot.getChildFile ("sync.log");
+    const auto inTemporaryFolder = folder / ("VerdantineAudio-" + productName + "-sync.log");
+
+    for (const auto& logName : { inPresetRoot, inTemporaryFolder })
+    {
+        for (const auto targetExists : { true, false })
+        {
+            SCOPED_TRACE (logName.getFullPathName()
+                          + (targetExists ? ", to a file" : ", dangling"));
+
+            if (logName == inTemporaryFolder)
+                folders.presetRoot = folder / "missing/Presets";
+
+            target.deleteFile();
+
+            if (targetExists)
+            {
+                ASSERT_TRUE (target.replaceWithText ("kept"));
+            }
+
+            logName.deleteFile();
+            ASSERT_TRUE (target.createSymbolicLink (logName, false));
+
+            const juce::File written (run().logFile);
+
+            EXPECT_EQ (written, logName);
+            EXPECT_FALSE (written.isSymbolicLink());
+            EXPECT_TRUE (written.loadFileAsString().contains ("result failed"));
+            EXPECT_EQ (target.existsAsFile(), targetExists);
+            EXPECT_EQ (target.loadFileAsString(), targetExists ? "kept" : "");
+        }
+    }
+}
+#endif
 } // namespace
