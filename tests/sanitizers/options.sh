@@ -1,7 +1,9 @@
 # shellcheck shell=bash
 # Source this from the project's root before running a sanitized test program.
 
-export ASAN_OPTIONS="detect_stack_use_after_return=1:check_initialization_order=1"
+# No check of the order of initialisation: it keeps the globals of a module that has been unloaded,
+# and poisons their redzones again when the next module starts, over memory that may be reused.
+export ASAN_OPTIONS="detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export TSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/threads.supp:second_deadlock_stack=1"
