@@ -17,12 +17,11 @@ void VerdantineHyperlinkLabel::setURL (const juce::URL& url)
 
 void VerdantineHyperlinkLabel::paint (juce::Graphics& g)
 {
-    const auto isLive = hasAddress() && isEnabled();
     auto linkFont = getDrawnFont();
-    linkFont.setUnderline (isLive);
+    linkFont.setUnderline (showsLink());
 
     g.setColour (
-        isLive && hover
+        showsLink() && hover
             ? findColour (VerdantineLookAndFeel::accentColourId)
             : findColour (textColourId).withMultipliedAlpha (drawing::alphaFor (isEnabled())));
     drawFittedText (g, linkFont, getLocalBounds(), getJustificationType());
@@ -31,6 +30,11 @@ void VerdantineHyperlinkLabel::paint (juce::Graphics& g)
 void VerdantineHyperlinkLabel::mouseDown (const juce::MouseEvent&)
 {
     openWebLink (address.toString (true));
+}
+
+bool VerdantineHyperlinkLabel::showsLink() const
+{
+    return isEnabled() && isWebLink (address.toString (true));
 }
 
 void VerdantineHyperlinkLabel::setHover (bool isOver)

@@ -2,7 +2,8 @@
 
 #include "editor/widgets/VerdantineLabel.h"
 
-/** Shows an address, without its parameters, and opens it on a click if it is a web link. */
+/** Shows an address, without its parameters. Only a web link is drawn as a link, and opens on a
+    click; any other address is plain text. */
 class VerdantineHyperlinkLabel final : public VerdantineLabel
 {
 public:
@@ -10,6 +11,8 @@ public:
 
     void setURL (const juce::URL&);
     [[nodiscard]] bool hasAddress() const noexcept { return ! address.isEmpty(); }
+    /** Whether it is drawn underlined and opens on a click. */
+    [[nodiscard]] bool showsLink() const;
 
     void paint (juce::Graphics&) override;
     void mouseEnter (const juce::MouseEvent&) override { setHover (true); }

@@ -41,10 +41,30 @@ std::shared_ptr<Preset> validated (std::shared_ptr<Preset> preset,
     return preset;
 }
 
+/** Whether the address names its own scheme, as "mailto:" or "javascript:" do. A host and port
+    ("example.invalid:8080/") names none. */
+bool hasOwnScheme (const juce::String& address)
+{
+    const auto colon = address.indexOfChar (':');
+
+    if (colon <= 0 || ! juce::CharacterFunctions::isLetter (address[0]))
+        return false;
+
+    const auto scheme = address.substring (0, colon);
+    const auto rest = address.substring (colon + 1);
+    const auto port = rest.upToFirstOccurrenceOf ("/", false, false);
+
+    return scheme.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.")
+           && (port.isEmpty() || ! port.containsOnly ("0123456789"));
+}
+
+/** A bare host gets a web scheme; an address with a scheme of its own is kept as written, so that
+    "javascript:" never passes for a web link. */
 juce::URL toAuthorUrl (const juce::String& text)
 {
     const auto address = text.trim();
-    return { address.startsWith ("http") ? address : "http://" + address };
+    return { address.startsWith ("http") || hasOwnScheme (address) ? address
+                                                                   : "http://" + address };
 }
 
 Preset::Creator readCreator (const juce::var& object)

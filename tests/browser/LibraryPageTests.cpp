@@ -384,14 +384,21 @@ TEST_F (LibraryPage, AnAuthorsLinkOpensOnlyIfItIsAWebAddress)
         {
             writePresetFile (folder.getChildFile ("Hostile.vtn"), { .authorUrl = "httpd-stop.sh" },
                              1);
+            writePresetFile (folder.getChildFile ("Script.vtn"),
+                             { .authorUrl = "javascript:alert(1)" }, 2);
+            writePresetFile (folder.getChildFile ("Local.vtn"),
+                             { .authorUrl = "file:///etc/passwd" }, 3);
             writePresetFile (folder.getChildFile ("Honest.vtn"),
-                             { .authorUrl = "https://example.invalid/a?b=c" }, 2);
+                             { .authorUrl = "https://example.invalid/a?b=c" }, 4);
         });
 
-    for (const auto* name : { "Hostile", "Honest" })
+    for (const auto* name : { "Hostile", "Script", "Local", "Honest" })
     {
         load (name);
-        pressAndRelease (find<VerdantineHyperlinkLabel>(), {}, {});
+        auto& link = find<VerdantineHyperlinkLabel>();
+        EXPECT_EQ (link.showsLink(), juce::String (name) == "Honest") << name;
+        EXPECT_FALSE (link.getText().startsWith ("http://")) << name;
+        pressAndRelease (link, {}, {});
     }
 
     ASSERT_TRUE (pumpUntil ([&] { return ! opener.getOpened().isEmpty(); }));

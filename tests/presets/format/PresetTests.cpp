@@ -184,7 +184,10 @@ TEST_F (PresetFormat, TheCreatorBlockIsReadLeniently)
         { R"(, "creator": {"tags": "one"})", "http://", "" },
         { R"(, "creator": {"author_url": " a.invalid ", "tags": [7, "x", "X"]})",
           "http://a.invalid", "7,X,X" },
-        { R"(, "creator": {"author_url": "HTTPS://a.invalid"})", "http://HTTPS://a.invalid", "" },
+        { R"(, "creator": {"author_url": "HTTPS://a.invalid"})", "HTTPS://a.invalid", "" },
+        { R"(, "creator": {"author_url": "a.invalid:8080/me"})", "http://a.invalid:8080/me", "" },
+        { R"~(, "creator": {"author_url": "javascript:alert(1)"})~", "javascript:alert(1)", "" },
+        { R"(, "creator": {"author_url": "file:///etc/passwd"})", "file:///etc/passwd", "" },
     };
 
     for (const auto& [creator, address, tags] : cases)
