@@ -26,8 +26,16 @@ PresetPreview::PresetPreview (std::unique_ptr<juce::Component> mainPage,
 
 void PresetPreview::setContent (PresetSummary::Content content)
 {
+    // Another preset is read from its name down; the same one, changed, stays where it was read.
+    const auto isAnotherPreset = content.name != shownName || content.bank != shownBank;
+    shownName = content.name;
+    shownBank = content.bank;
+
     summary.setContent (std::move (content));
     resized();
+
+    if (isAnotherPreset)
+        viewport.setViewPosition (0, 0);
 }
 
 void PresetPreview::setPreviewSize (int width, int height)

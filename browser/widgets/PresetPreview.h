@@ -4,6 +4,7 @@
 #include "browser/widgets/VerticalViewport.h"
 
 #include <memory>
+#include <optional>
 
 /** A live miniature of the main page beside the summary of a preset. */
 class PresetPreview final : public juce::Component
@@ -31,6 +32,8 @@ private:
     Margins margins;
     std::unique_ptr<juce::Component> miniature;
     juce::Rectangle<int> pageSize;
+    juce::String shownName;
+    std::optional<juce::String> shownBank;
     VerticalViewport viewport;
     PresetSummary summary;
 };

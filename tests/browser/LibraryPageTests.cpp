@@ -199,6 +199,32 @@ TEST_F (LibraryPage, ThePreviewShowsTheCurrentPreset)
     EXPECT_EQ (findIfShown<VerdantineHyperlinkLabel> (page()), nullptr);
 }
 
+TEST_F (LibraryPage, AnotherPresetsPreviewStartsAtItsName)
+{
+    const auto longText = juce::String::repeatedString ("A line of the description.\n", 60);
+
+    replaceLibrary (
+        [&] (const juce::File& folder)
+        {
+            for (const auto* name : { "First", "Second" })
+                writePresetFile (folder.getChildFile (juce::String (name) + ".vtn"),
+                                 { .author = "Ada", .description = longText });
+        });
+
+    press ("FILTERS");
+    click (find<Row> ("First"));
+    auto& viewport = findShown<VerticalViewport> (find<PresetPreview>());
+    const auto bottom = viewport.getViewedComponent()->getHeight() - viewport.getViewHeight();
+    ASSERT_GT (bottom, 0);
+
+    viewport.setViewPosition (0, bottom);
+    changeSound();
+    EXPECT_EQ (viewport.getViewPositionY(), bottom) << "the same preset, modified";
+
+    click (find<Row> ("Second"));
+    EXPECT_EQ (viewport.getViewPositionY(), 0);
+}
+
 TEST_F (LibraryPage, AClickLoadsAndTheKeysStopAtTheEndsOfTheResults)
 {
     clickChip ("Ada");
