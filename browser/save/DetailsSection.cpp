@@ -53,9 +53,9 @@ void PresetSavePage::DetailsSection::setCreator (const Preset::Creator& creator)
 {
     categoryPicker.setSelection ({ creator.category });
     tagsPicker.setSelection (creator.tags);
-    authorField.setText (creator.author, false);
-    websiteField.setText (creator.authorUrl.toString (false), false);
-    descriptionField.setText (creator.description, false);
+    authorField.showText (creator.author);
+    websiteField.showText (creator.authorUrl.toString (false));
+    descriptionField.showText (creator.description);
     clearTagsButton.setVisible (! creator.tags.isEmpty());
 }
 

@@ -31,7 +31,7 @@ PresetSavePage::SaveAsSection::SaveAsSection (PresetSavePage& page)
 
 void PresetSavePage::SaveAsSection::setPreset (const juce::String& name, bool favourite)
 {
-    nameField.setText (name, false);
+    nameField.showText (name);
     heart.setHighlighted (favourite);
 }
 

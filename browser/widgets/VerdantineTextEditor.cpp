@@ -30,6 +30,13 @@ void VerdantineTextEditor::centreVertically()
     setIndents (getLeftIndent(), 0);
 }
 
+void VerdantineTextEditor::showText (const juce::String& text)
+{
+    setText (text, false);
+    setCaretPosition (0);
+    scrollToMakeSureCursorIsVisible();
+}
+
 void VerdantineTextEditor::lookAndFeelChanged()
 {
     juce::TextEditor::lookAndFeelChanged();

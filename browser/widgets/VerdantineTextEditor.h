@@ -16,6 +16,10 @@ public:
     /** For a field of one line, whose text would otherwise cling to its top. */
     void centreVertically();
 
+    /** Replaces the text without telling the listeners, and shows it from its start: the base puts
+        the caret, and the view, at the end of a line. */
+    void showText (const juce::String&);
+
     void lookAndFeelChanged() override;
     void resized() override;
 

@@ -116,6 +116,30 @@ TEST_F (SavePage, TheFieldsStartFromTheCurrentPresetOrTheLastAuthor)
     EXPECT_TRUE (showsText ("Generic"));
 }
 
+TEST_F (SavePage, LongEntriesShowTheirStart)
+{
+    const auto longText = [] (const char* word) { return juce::String::repeatedString (word, 30); };
+    const auto name = longText ("Name ");
+
+    replaceLibrary (
+        [&] (const juce::File& folder)
+        {
+            writePresetFile (folder.getChildFile ("User/" + name + ".vtn"),
+                             { .author = longText ("Author "),
+                               .description = longText ("Description "),
+                               .authorUrl = "https://example.invalid/" + longText ("page/") });
+        });
+    reopenWith (name);
+
+    for (const auto* fieldName : { "Preset name", "Author", "Website", "Description" })
+    {
+        auto& shown = field (fieldName);
+        ASSERT_GT (shown.getTextWidth(), shown.getWidth()) << fieldName;
+        const auto firstLetter = shown.getTextBounds ({ 0, 1 }).getBounds();
+        EXPECT_TRUE (shown.getLocalBounds().contains (firstLetter)) << fieldName;
+    }
+}
+
 TEST_F (SavePage, NothingIsSavedWithoutACategory)
 {
     enter (field ("Preset name"), "Pad");
