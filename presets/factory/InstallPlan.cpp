@@ -3,6 +3,9 @@
 #include "presets/factory/Paths.h"
 #include "presets/format/PresetPaths.h"
 
+#include <algorithm>
+#include <array>
+
 namespace
 {
 /** Removing or replacing a link affects the link alone, so only its folder needs resolving. */
@@ -33,8 +36,8 @@ public:
         for (const auto& [listName, paths] :
              { std::pair ("delete", manifest.deletions), std::pair ("cleanup", manifest.cleanups) })
             for (const auto& path : paths)
-                if (! addRemoval (listName, path))
-                    return refuse (listName, path);
+                if (auto failure = addRemoval (listName, path))
+                    return *failure;
 
         if (const auto& migration = manifest.migration)
         {
@@ -52,6 +55,9 @@ public:
                 if (! item)
                     return refuse ("items", path);
 
+                if (isTheUsers (*item))
+                    return refuseUsers ("items", path);
+
                 plan.migration->obsoleteItems.add (*item);
             }
         }
@@ -64,6 +70,12 @@ private:
     {
         return { SyncCode::badManifest, syncStep::payload, manifest.file,
                  key + " entry \"" + path + "\" is not inside its folder" };
+    }
+
+    [[nodiscard]] SyncFailure refuseUsers (const juce::String& key, const juce::String& path) const
+    {
+        return { SyncCode::badManifest, syncStep::payload, manifest.file,
+                 key + " entry \"" + path + "\" would change what is the user's" };
     }
 
     [[nodiscard]] std::optional<juce::File> resolveDestination (const juce::String& path) const
@@ -88,6 +100,24 @@ private:
 
         return (real.isAChildOf (realProductFolder) || real.isAChildOf (realPresetRoot))
                && ! isAtOrBelow (realProductFolder, real);
+    }
+
+    /** The user's presets, their backup and what the library keeps for them. */
+    [[nodiscard]] bool isTheUsers (const juce::File& file) const
+    {
+        const auto real = resolveParent (file);
+
+        return std::ranges::any_of (usersOwn, [&real] (const juce::File& own)
+                                    { return isAtOrBelow (real, own); });
+    }
+
+    /** Removing the root would take all of the above, and removing its link would hide it. */
+    [[nodiscard]] bool holdsTheUsers (const juce::File& file) const
+    {
+        const auto real = resolveParent (file);
+
+        return isAtOrBelow (realPresetRoot, real) || isAtOrBelow (presetRootEntry, real)
+               || isTheUsers (file);
     }
 
     [[nodiscard]] std::optional<juce::File> findInPresetRoot (const juce::String& path) const
@@ -134,18 +164,21 @@ private:
     bool addCopy (const InstallPlan::Copy& copy)
     {
         plan.copies.push_back (copy);
-        return mayChange (copy.destination);
+        return mayChange (copy.destination) && ! isTheUsers (copy.destination);
     }
 
-    bool addRemoval (const juce::String& listName, const juce::String& path)
+    std::optional<SyncFailure> addRemoval (const juce::String& listName, const juce::String& path)
     {
         const auto target = resolveDestination (path);
 
         if (! target || ! mayChange (*target))
-            return false;
+            return refuse (listName, path);
+
+        if (holdsTheUsers (*target))
+            return refuseUsers (listName, path);
 
         plan.removals.push_back ({ listName, *target });
-        return true;
+        return std::nullopt;
     }
 
     const PayloadManifest& manifest;
@@ -153,6 +186,14 @@ private:
     const juce::File realStagingFolder = resolveLinks (folders.stagingFolder);
     const juce::File realProductFolder = resolveLinks (folders.productFolder);
     const juce::File realPresetRoot = resolveLinks (folders.presetRoot);
+    const juce::File presetRootEntry = resolveParent (folders.presetRoot);
+    const std::array<juce::File, 5> usersOwn {
+        realPresetRoot.getChildFile (userBankName),
+        realPresetRoot.getChildFile (favouritesFileName),
+        realPresetRoot.getChildFile (featuredFileName),
+        realPresetRoot.getChildFile (defaultPresetFolderName),
+        resolveParent (folders.productFolder.getChildFile (legacyBackupFolderName)),
+    };
     InstallPlan plan;
 };
 } // namespace

@@ -5,8 +5,6 @@
 
 namespace
 {
-constexpr auto userBankName = "User";
-
 /** The first of "Name.ext", "Name (2).ext" and so on that is free or already holds this content.
     Repeating an interrupted copy therefore adds no duplicates.
 */
@@ -37,7 +35,7 @@ LegacyMigration::LegacyMigration (const juce::File& presetRoot, FileOperations& 
     : files (fileOperations),
       root (presetRoot),
       userFolder (root.getChildFile (userBankName)),
-      backupFolder (root.getSiblingFile ("Old Presets")),
+      backupFolder (root.getSiblingFile (legacyBackupFolderName)),
       workFolder (root.getFullPathName() + ".migrating"),
       workUserFolder (workFolder.getChildFile (userBankName)),
       interrupted (workFolder.isDirectory())

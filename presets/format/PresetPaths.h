@@ -5,6 +5,15 @@
 /** The file in the preset root that lets a new instance know the library without a scan. */
 inline constexpr const char* presetCacheFileName = ".cache";
 
+/** What the preset root keeps for the user beside their presets. */
+inline constexpr const char* userBankName = "User";
+inline constexpr const char* favouritesFileName = ".favorites";
+inline constexpr const char* featuredFileName = ".featured";
+inline constexpr const char* defaultPresetFolderName = ".default";
+
+/** Beside the preset root: a copy of a root of the older layout, taken before it was changed. */
+inline constexpr const char* legacyBackupFolderName = "Old Presets";
+
 /** The file's path from the root, with the platform's separator. For a file inside the root this
     does not touch the disk. */
 [[nodiscard]] juce::String relativePathOf (const juce::File&, const juce::File& root);

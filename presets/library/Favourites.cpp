@@ -1,12 +1,13 @@
 #include "presets/library/Favourites.h"
 
+#include "presets/format/PresetPaths.h"
 #include "presets/library/LineFile.h"
 #include "support/AtomicFile.h"
 
 #include <set>
 
 Favourites::Favourites (const juce::File& presetRoot)
-    : file (presetRoot.getChildFile (".favorites"))
+    : file (presetRoot.getChildFile (favouritesFileName))
 {
 }
 

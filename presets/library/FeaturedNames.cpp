@@ -1,5 +1,6 @@
 #include "presets/library/FeaturedNames.h"
 
+#include "presets/format/PresetPaths.h"
 #include "presets/library/LineFile.h"
 
 FeaturedNames::FeaturedNames (const std::vector<juce::String>& names)
@@ -10,7 +11,7 @@ FeaturedNames::FeaturedNames (const std::vector<juce::String>& names)
 
 FeaturedNames FeaturedNames::readFrom (const juce::File& presetRoot)
 {
-    const auto lines = readLines (presetRoot.getChildFile (".featured"));
+    const auto lines = readLines (presetRoot.getChildFile (featuredFileName));
     return lines.has_value() ? FeaturedNames (*lines) : FeaturedNames();
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "presets/format/PresetPaths.h"
 
 #include <atomic>
 #include <vector>
 
-/** Folders of the preset root whose files are never listed. */
-inline constexpr const char* defaultPresetFolderName = ".default";
+/** Folders of the preset root whose files are never listed, besides the default preset's. */
 inline constexpr const char* unusedPresetsFolderName = "Unused Presets";
 
 /** The relative path of every preset file that belongs in the library. Opens none of them.

@@ -24,10 +24,11 @@ TEST_F (FactoryInstallation, RemovesThenInstallsEachEntryByItsPolicy)
                         { "Presets/Factory/A.vtn.vd_tmp", "left over" },
                         { "Presets/Factory/Gone.vtn", "obsolete" },
                         { "Presets/Retired/Only.vtn", "obsolete" },
-                        { "Presets/User/Start.vtn", "edited" },
+                        { "Presets/Extras/Start.vtn", "edited" },
+                        { "Presets/User/Mine.vtn", "mine" },
                         { "Old Docs/Deep/Guide.pdf", "obsolete" } });
     stage (R"("payload": [{"path": "Presets/Factory"},
-                          {"path": "Presets\\User", "policy": "if_absent"},
+                          {"path": "Presets\\Extras", "policy": "if_absent"},
                           {"path": "Docs/Notes.txt", "policy": "anything"}],
               "user_guide": "Guide.pdf",
               "delete": ["Presets/Factory/Gone.vtn", "Presets\\Retired\\Only.vtn", "Absent"],
@@ -35,8 +36,8 @@ TEST_F (FactoryInstallation, RemovesThenInstallsEachEntryByItsPolicy)
            { { "Presets/Factory/A.vtn", "a" },
              { "Presets/Factory/Sub/.hidden", "hidden" },
              { "Presets/Factory/~B.vtn", "" },
-             { "Presets/User/Start.vtn", "start" },
-             { "Presets/User/More.vtn", "more" },
+             { "Presets/Extras/Start.vtn", "start" },
+             { "Presets/Extras/More.vtn", "more" },
              { "Docs/Notes.txt", "notes" },
              { "Guide.pdf", "guide" },
              { "Unlisted.txt", "unlisted" } });
@@ -49,8 +50,9 @@ TEST_F (FactoryInstallation, RemovesThenInstallsEachEntryByItsPolicy)
     EXPECT_EQ (read ("Product"), (FileTree { { "Presets/Factory/A.vtn", "a" },
                                              { "Presets/Factory/Sub/.hidden", "hidden" },
                                              { "Presets/Factory/~B.vtn", "" },
-                                             { "Presets/User/Start.vtn", "edited" },
-                                             { "Presets/User/More.vtn", "more" },
+                                             { "Presets/Extras/Start.vtn", "edited" },
+                                             { "Presets/Extras/More.vtn", "more" },
+                                             { "Presets/User/Mine.vtn", "mine" },
                                              { "Docs/Notes.txt", "notes" },
                                              { "Guide.pdf", "guide" } }));
     EXPECT_FALSE ((folder / "Product/Presets/Retired").exists());

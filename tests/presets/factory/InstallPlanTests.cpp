@@ -54,6 +54,31 @@ TEST (ManifestPaths, NoEntryMayLeaveItsFolder)
 #endif
 }
 
+TEST (ManifestPaths, NoEntryMayRemoveOrReplaceWhatIsTheUsers)
+{
+    const FactoryScene scene;
+    scene.write ("Product", { { "Presets/User/Mine.vtn", "mine" },
+                              { "Presets/.favorites", "1f\r\n" },
+                              { "Presets/.featured", "Someone\r\n" },
+                              { "Presets/.default/default.vtn", "default" },
+                              { "Old Presets/Mine.qnel", "backup" } });
+    scene.write ("Staging", { { "Presets/User/Factory.vtn", "factory" } });
+
+    for (const auto* key : { "delete", "cleanup" })
+        for (const auto* path :
+             { "Presets", "Presets/", "Presets/.", "Presets/User", "Presets\\User\\Mine.vtn",
+               "Presets/Bank/../User", "Presets/.favorites", "Presets/.featured",
+               "Presets/.default", "Presets/.default/default.vtn", "Old Presets" })
+            expectRefused (scene, key, path);
+
+    for (const auto* path : { "User", "User/Mine.vtn", ".favorites", ".default" })
+        expectRefused (scene, "items", path);
+
+    for (const auto* path : { "Presets", "Presets/User/New.vtn", "Presets/.favorites",
+                              "Presets/.default/default.vtn" })
+        expectRefused (scene, "payload", path);
+}
+
 #if JUCE_LINUX
 void link (const FactoryScene& scene, const char* from, const char* to)
 {
