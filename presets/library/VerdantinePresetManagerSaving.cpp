@@ -15,13 +15,22 @@ namespace
 {
 constexpr const char* noStateToSave = "The plug-in has no state to save.";
 
-juce::Result createFolder (const juce::File& folder)
+/** What could not be kept and where, in the user's words, and then the system's reason: `The preset
+   "Pad" could not be saved in /home/ada/Presets/User:` and below it `Operation not permitted.` */
+juce::Result
+explain (const juce::String& whatFailed, const juce::File& folder, const juce::Result& failure)
 {
-    folder.createDirectory();
+    auto reason = failure.getErrorMessage().trim();
 
-    return folder.isDirectory()
-               ? juce::Result::ok()
-               : juce::Result::fail ("Could not create the folder " + folder.getFullPathName());
+    if (! reason.endsWithChar ('.'))
+        reason << '.';
+
+    return juce::Result::fail (whatFailed + " " + folder.getFullPathName() + ":\n" + reason);
+}
+
+juce::String quoted (const juce::String& name)
+{
+    return "\"" + name + "\"";
 }
 } // namespace
 
@@ -47,7 +56,8 @@ juce::Result VerdantinePresetManager::savePreset (const juce::File& file,
     const auto rootHashBefore = computeRootHash (presetRoot);
 
     if (auto written = preset->save (state, owner.getMidiMappings()); written.failed())
-        return written;
+        return explain ("The preset " + quoted (preset->getName()) + " could not be saved in",
+                        file.getParentDirectory(), written);
 
     const auto rootHashAfter = computeRootHash (presetRoot);
     const juce::ScopedLock lock (getStateLock());
@@ -76,13 +86,16 @@ juce::Result VerdantinePresetManager::importPreset (const juce::File& source)
     if (! source.existsAsFile())
         return juce::Result::fail ("Could not find " + source.getFullPathName());
 
-    if (auto created = createFolder (getUserFolder()); created.failed())
-        return created;
+    const auto cannotImport =
+        "The preset " + quoted (source.getFileName()) + " could not be copied into";
+
+    if (auto created = getUserFolder().createDirectory(); created.failed())
+        return explain (cannotImport, getUserFolder(), created);
 
     const auto copy = findFreeName (getUserFolder(), source);
 
     if (auto copied = copyAtomically (source, copy); copied.failed())
-        return copied;
+        return explain (cannotImport, getUserFolder(), copied);
 
     const auto [preset, refusal] = reader->readEitherFormat (copy, false);
 
@@ -107,14 +120,16 @@ juce::Result VerdantinePresetManager::saveDefaultPreset (const juce::var& proces
     if (folder.existsAsFile())
         folder.deleteFile();
 
-    if (auto created = createFolder (folder); created.failed())
-        return created;
+    constexpr const char* cannotSave = "The default preset could not be saved in";
+
+    if (auto created = folder.createDirectory(); created.failed())
+        return explain (cannotSave, folder, created);
 
     auto preset = Preset::create (file, processorState[keys::pluginId].toString(), {},
                                   processorState, reader->getHasher(), true);
 
     if (auto written = preset->save (processorState, midiMappings); written.failed())
-        return written;
+        return explain (cannotSave, folder, written);
 
     removeOlderDefaults (presetRoot);
 

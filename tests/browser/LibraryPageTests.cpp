@@ -223,6 +223,7 @@ TEST_F (LibraryPage, AnotherPresetsPreviewStartsAtItsName)
 
     click (find<Row> ("Second"));
     EXPECT_EQ (viewport.getViewPositionY(), 0);
+    fixture.takeSnapshot ("preview-another-preset");
 }
 
 TEST_F (LibraryPage, AClickLoadsAndTheKeysStopAtTheEndsOfTheResults)
@@ -424,6 +425,7 @@ TEST_F (LibraryPage, AnAuthorsLinkOpensOnlyIfItIsAWebAddress)
         auto& link = find<VerdantineHyperlinkLabel>();
         EXPECT_EQ (link.showsLink(), juce::String (name) == "Honest") << name;
         EXPECT_FALSE (link.getText().startsWith ("http://")) << name;
+        fixture.takeSnapshot (juce::String ("author-link-") + name);
         pressAndRelease (link, {}, {});
     }
 

@@ -130,6 +130,7 @@ TEST_F (SavePage, LongEntriesShowTheirStart)
                                .authorUrl = "https://example.invalid/" + longText ("page/") });
         });
     reopenWith (name);
+    fixture.takeSnapshot ("save-long-entries");
 
     for (const auto* fieldName : { "Preset name", "Author", "Website", "Description" })
     {
@@ -226,9 +227,13 @@ TEST_F (SavePage, AFailureKeepsThePageWithEverythingTypedAndMovesNothing)
 
     for (const auto* button : { "SAVE TO USER", "SET AS DEFAULT" })
     {
-        const FileSizeLimit fullDisk (100);
-        press (button);
+        {
+            const FileSizeLimit fullDisk (100);
+            press (button);
+        }
+
         ASSERT_TRUE (showsText ("SAVE FAILED")) << button;
+        fixture.takeSnapshot (juce::String ("save-failed-") + button);
         press ("OK");
     }
 

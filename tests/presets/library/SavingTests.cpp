@@ -127,8 +127,20 @@ TEST_F (PresetSaving, AWriteThatFailsPartWayCostsNoFile)
         instance->waitForWorker();
     }
 
-    for (const auto& result : results)
-        EXPECT_TRUE (result.failed());
+    const auto user = root.getChildFile ("User").getFullPathName();
+    const juce::String saying[] {
+        "The preset \"Old\" could not be saved in " + user + ":\n",
+        "The preset \"New\" could not be saved in " + user + ":\n",
+        "The preset \"Old.vtn\" could not be copied into " + user + ":\n",
+        "The default preset could not be saved in " + root.getFullPathName() + "/.default:\n",
+    };
+
+    for (size_t i = 0; i < results.size(); ++i)
+    {
+        const auto message = results[i].getErrorMessage();
+        EXPECT_TRUE (message.startsWith (saying[i])) << message;
+        EXPECT_GT (message.length(), saying[i].length() + 2) << "the system's reason follows";
+    }
 
     EXPECT_EQ (readEveryFile(), before);
     EXPECT_TRUE (manager.isPresetModified());
