@@ -3,8 +3,14 @@
 #include "presets/factory/Paths.h"
 #include "presets/format/PresetPaths.h"
 
+#include <array>
+
 namespace
 {
+/** The marks and the default preset are kept in the same form by both layouts, and they name
+    presets by their sound, which the migration leaves as it was. */
+constexpr std::array keptNames { favouritesFileName, defaultPresetFolderName };
+
 /** The first of "Name.ext", "Name (2).ext" and so on that is free or already holds this content.
     Repeating an interrupted copy therefore adds no duplicates.
 */
@@ -66,6 +72,11 @@ StepFailure LegacyMigration::clearOldLayout (const InstallPlan::Migration& migra
             if (auto failure = moveInto (file, workUserFolder))
                 return failure;
 
+    for (const auto* name : keptNames)
+        if (const auto kept = root.getChildFile (name); kept.exists())
+            if (auto failure = moveInto (kept, workFolder))
+                return failure;
+
     for (const auto& file : listChildren (root))
         if (auto failure = removeOld (file))
             return failure;
@@ -81,6 +92,13 @@ StepFailure LegacyMigration::restoreUserFiles()
     for (const auto& file : listChildren (workUserFolder))
         if (auto failure = moveInto (file, userFolder))
             return failure;
+
+    // What the root holds by now is newer; the older copy stays in the backup.
+    for (const auto* name : keptNames)
+        if (const auto kept = workFolder.getChildFile (name);
+            kept.exists() && ! root.getChildFile (name).exists())
+            if (auto failure = moveInto (kept, root))
+                return failure;
 
     return check (files.removeRecursively (workFolder), workFolder,
                   "could not remove the migration's work folder");
@@ -133,9 +151,10 @@ std::error_code LegacyMigration::copyChildren (const juce::File& source,
 
 StepFailure LegacyMigration::moveInto (const juce::File& source, const juce::File& folder)
 {
-    const auto isPlainFile = source.existsAsFile() && ! source.isSymbolicLink();
+    // A folder too moves in one step, so that a process that dies leaves no half of it behind.
+    const auto isPlain = source.exists() && ! source.isSymbolicLink();
 
-    if (isPlainFile && ! files.rename (source, findPlaceFor (source, folder)))
+    if (isPlain && ! files.rename (source, findPlaceFor (source, folder)))
         return std::nullopt;
 
     // No rename reaches a linked root on another drive.

@@ -5,12 +5,14 @@ const FileTree FactoryScene::oldLayout { { "00 Default Preset/Init.qnel", "old i
                                          { "Mine.qnel", "mine" },
                                          { "~mine2.QNEL", "mine too" },
                                          { "Drums/Nested.qnel", "nested" },
-                                         { ".favorites", "favourites" } };
+                                         { ".favorites", "favourites" },
+                                         { ".default/default.qnel", "default" } };
 
-const FileTree FactoryScene::migratedLayout { { "Factory/A.vtn", "new a" },
-                                              { "Factory/B.vtn", "new b" },
-                                              { "User/Mine.qnel", "mine" },
-                                              { "User/~mine2.QNEL", "mine too" } };
+const FileTree FactoryScene::migratedLayout {
+    { "Factory/A.vtn", "new a" },   { "Factory/B.vtn", "new b" },
+    { "User/Mine.qnel", "mine" },   { "User/~mine2.QNEL", "mine too" },
+    { ".favorites", "favourites" }, { ".default/default.qnel", "default" }
+};
 
 void FactoryScene::write (const juce::String& under, const FileTree& tree) const
 {

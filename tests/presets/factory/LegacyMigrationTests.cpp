@@ -35,7 +35,9 @@ TEST_F (Migration, HappensOnlyForTheManifestsTriggerAndWithItsPattern)
     getStamp().deleteFile();
     stage (R"("migrate": {"trigger": "Drums/Nested.qnel", "user_glob": "MINE.qnel"})");
     EXPECT_EQ (run().state, SyncState::synced);
-    EXPECT_EQ (read ("Product/Presets"), (FileTree { { "User/Mine.qnel", "mine" } }));
+    EXPECT_EQ (read ("Product/Presets"), (FileTree { { "User/Mine.qnel", "mine" },
+                                                     { ".favorites", "favourites" },
+                                                     { ".default/default.qnel", "default" } }));
 }
 
 TEST_F (Migration, OnceCancelledDoesNotStartAndNothingIsRemovedWithoutItsBackup)

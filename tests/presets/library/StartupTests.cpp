@@ -88,6 +88,29 @@ TEST_F (LibraryStartup, FactoryContentIsInstalledOnceAndThenListed)
     EXPECT_EQ (start()->manager.getLastSyncResult().state, SyncState::idle);
 }
 
+TEST_F (LibraryStartup, AMigrationOfTheOlderLayoutKeepsTheUsersMarksAndDefault)
+{
+    add ("00 Default Preset/Init.qnel");
+    const auto mine = add ("Mine.qnel");
+    add (".default/default.vtn");
+    write (".favorites",
+           Preset::load (mine, Preset::XxHasher(), nullptr, false)->getHash() + "\r\n");
+    folder.write (environment.getStagingFolder().getChildFile ("payload.json").getFullPathName(),
+                  R"({"folder_name": "Pellucidor", "payload_version": "2", "payload": [],
+                      "migrate": {"items": ["00 Default Preset"]}})");
+
+    EXPECT_EQ (start()->manager.getLastSyncResult().state, SyncState::synced);
+
+    const auto next = start();
+    EXPECT_EQ (next->all(), "Mine");
+    EXPECT_TRUE (next->manager.isFavourite (next->find ("Mine")));
+    EXPECT_TRUE (next->manager.isDefaultPresetCurrent() && next->current() == "default");
+    EXPECT_NEAR (
+        *next->owner.level,
+        levelIn (environment.getProductFolder().getChildFile ("Old Presets/.default/default.vtn")),
+        tolerance);
+}
+
 TEST_F (LibraryStartup, AnEmptyOrImpossibleFolderGivesAnEmptyLibraryWithTwoBanks)
 {
     std::ignore = start();
