@@ -1,11 +1,14 @@
 #include "presets/library/PresetFolder.h"
 
+#include "presets/factory/Paths.h"
 #include "presets/format/Hashing.h"
 #include "presets/format/Preset.h"
 #include "presets/format/PresetPaths.h"
 #include "support/SystemCalls.h"
 
 #include <algorithm>
+#include <deque>
+#include <set>
 
 namespace
 {
@@ -26,71 +29,136 @@ bool hasPresetExtension (const juce::String& name)
     return endsWith (Preset::fileExtension) || endsWith (Preset::legacyFileExtension);
 }
 
-/** The framework's own guard against cycles compares path texts, so a chain of links gets past it,
-    and it refuses harmless links to a folder seen before. This one compares the folders. */
+/** Walks each real folder once, however many ways lead to it, and lists each file once.
+
+    Links wait until every folder that holds them has been walked, so that a preset keeps the path
+    where it really is and the nearest link wins. The framework's own guard against cycles compares
+    path texts, so a chain of links gets past it; and a folder reached twice from one level to the
+    next, level after level, would be walked an exponential number of times.
+*/
 class FolderWalk
 {
 public:
     FolderWalk (const juce::File& root, const std::atomic<bool>& cancelFlag)
-        : cancelled (cancelFlag)
+        : cancelled (cancelFlag),
+          realRoot (resolveLinks (root))
     {
-        for (auto folder = root; folder != folder.getParentDirectory();)
-        {
-            folder = folder.getParentDirectory();
-            enclosing.push_back (folder);
-        }
+        enter (root, realRoot, {});
 
-        visit (root, {}, false);
+        while (! pendingLinks.empty() && ! cancelled)
+        {
+            const auto link = pendingLinks.front();
+            pendingLinks.pop_front();
+            follow (link);
+        }
     }
 
-    [[nodiscard]] std::vector<juce::String> takePaths() { return std::move (paths); }
+    [[nodiscard]] PresetFileListing takeListing() { return std::move (listing); }
 
 private:
-    // NOLINTNEXTLINE(misc-no-recursion): as deep as a path can be long
-    void visit (const juce::File& folder, const juce::String& prefix, bool isBehindLink)
+    enum class Kind
     {
-        if (isBehindLink && isEnclosing (folder))
+        folder,
+        link,
+        other
+    };
+
+    struct Link
+    {
+        juce::File file;
+        juce::String path;
+    };
+
+    // NOLINTNEXTLINE(misc-no-recursion): as deep as a path can be long, each folder once
+    void enter (const juce::File& folder, const juce::File& realFolder, const juce::String& prefix)
+    {
+        if (! walkedFolders.insert (realFolder).second)
             return;
 
-        enclosing.push_back (folder);
-
-        for (const auto& entry : juce::RangedDirectoryIterator (
-                 folder, false, "*", juce::File::findFilesAndDirectories))
+        for (const auto& [name, kind] : listFolder (folder))
         {
             if (cancelled)
-                break;
+                return;
 
-            const auto file = entry.getFile();
-            const auto path = prefix + file.getFileName();
+            const auto path = prefix + name;
 
             if (isExcluded (path))
                 continue;
 
-            if (entry.isDirectory())
-                visit (file, path + juce::File::getSeparatorString(),
-                       isBehindLink || file.isSymbolicLink());
+            if (kind == Kind::folder)
+                enter (fileAt (folder, name), fileAt (realFolder, name),
+                       path + juce::File::getSeparatorString());
+            else if (kind == Kind::link)
+                pendingLinks.push_back ({ fileAt (folder, name), path });
             else if (hasPresetExtension (path))
-                paths.push_back (path);
+                list (path, fileAt (realFolder, name));
         }
-
-        enclosing.pop_back();
     }
 
-    [[nodiscard]] bool isEnclosing (const juce::File& folder) const
+    void follow (const Link& link)
     {
-        const auto path = toSystemPath (folder);
+        std::error_code error;
+        const auto status = std::filesystem::status (toSystemPath (link.file), error);
 
-        return std::ranges::any_of (enclosing,
-                                    [&path] (const juce::File& other)
-                                    {
-                                        std::error_code ignored;
-                                        return equivalent (path, toSystemPath (other), ignored);
-                                    });
+        // It may lead to a disk that is away for now, so what is behind it is not known to be gone.
+        if (! exists (status))
+        {
+            listing.missedSome = true;
+            return;
+        }
+
+        const auto real = resolveLinks (link.file);
+
+        // A folder that holds the root would list the root again, and much else.
+        if (is_directory (status))
+        {
+            if (! isAtOrBelow (realRoot, real))
+                enter (link.file, real, link.path + juce::File::getSeparatorString());
+        }
+        else if (hasPresetExtension (link.path))
+        {
+            list (link.path, real);
+        }
+    }
+
+    void list (const juce::String& path, const juce::File& realFile)
+    {
+        if (listedFiles.insert (realFile).second)
+            listing.paths.push_back (path);
+    }
+
+    /** In order of name, for the same result whatever order the system lists in. */
+    std::vector<std::pair<juce::String, Kind>> listFolder (const juce::File& folder)
+    {
+        std::vector<std::pair<juce::String, Kind>> entries;
+        std::error_code error;
+
+        for (std::filesystem::directory_iterator entry (toSystemPath (folder), error), end;
+             ! error && entry != end; entry.increment (error))
+        {
+            // Recording such a name as another would name a file that does not exist.
+            if (const auto name = nameOf (entry->path().filename()))
+            {
+                std::error_code ignored;
+                const auto kind = isLink (*entry)                 ? Kind::link
+                                  : entry->is_directory (ignored) ? Kind::folder
+                                                                  : Kind::other;
+                entries.emplace_back (*name, kind);
+            }
+        }
+
+        if (error)
+            listing.missedSome = true;
+
+        std::ranges::sort (entries);
+        return entries;
     }
 
     const std::atomic<bool>& cancelled;
-    std::vector<juce::File> enclosing;
-    std::vector<juce::String> paths;
+    const juce::File realRoot;
+    std::set<juce::File> walkedFolders, listedFiles;
+    std::deque<Link> pendingLinks;
+    PresetFileListing listing;
 };
 
 /** Replaces each run of entries in one folder by a single entry in that folder's parent. */
@@ -115,13 +183,18 @@ std::vector<std::string> foldOneLevel (const std::vector<std::string>& sortedEnt
 }
 } // namespace
 
-std::vector<juce::String> findPresetFiles (const juce::File& root,
-                                           const std::atomic<bool>& cancelled)
+PresetFileListing listPresetFiles (const juce::File& root, const std::atomic<bool>& cancelled)
 {
     if (! root.isDirectory())
         return {};
 
-    return FolderWalk (root, cancelled).takePaths();
+    return FolderWalk (root, cancelled).takeListing();
+}
+
+std::vector<juce::String> findPresetFiles (const juce::File& root,
+                                           const std::atomic<bool>& cancelled)
+{
+    return listPresetFiles (root, cancelled).paths;
 }
 
 juce::String computeRootHash (const std::vector<juce::String>& relativePaths)

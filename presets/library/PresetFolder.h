@@ -8,11 +8,25 @@
 /** Folders of the preset root whose files are never listed, besides the default preset's. */
 inline constexpr const char* unusedPresetsFolderName = "Unused Presets";
 
-/** The relative path of every preset file that belongs in the library. Opens none of them.
+/** The preset files under a root, by their paths from it. */
+struct PresetFileListing
+{
+    std::vector<juce::String> paths;
 
-    Links are followed, except into a folder that the walk is already inside. Once the flag is set
-    the walk ends with what it has.
+    /** A link led nowhere, or a folder could not be listed: presets behind them may still be
+        there. */
+    bool missedSome = false;
+};
+
+/** Every preset file that belongs in the library, each once. Opens none of them.
+
+    Links are followed, but into no folder twice, nor into one that holds the root. A name that
+    is no text is passed over. Once the flag is set the walk ends with what it has.
 */
+[[nodiscard]] PresetFileListing listPresetFiles (const juce::File& root,
+                                                 const std::atomic<bool>& cancelled);
+
+/** The paths alone. */
 [[nodiscard]] std::vector<juce::String> findPresetFiles (const juce::File& root,
                                                          const std::atomic<bool>& cancelled);
 

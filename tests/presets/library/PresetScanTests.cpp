@@ -5,6 +5,9 @@
 
 #if JUCE_LINUX
 #include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #endif
 
 namespace
@@ -133,7 +136,43 @@ TEST_F (PresetScan, FollowsLinksButNeverIntoACycle)
     for (const auto& [link, target] : links)
         ASSERT_TRUE (target.createSymbolicLink (link, false));
 
-    EXPECT_EQ (listFiles(), "Alias/In.vtn Bank/In.vtn Linked/Below.vtn Linked/Up/Out.vtn");
+    EXPECT_EQ (listFiles(), "Bank/In.vtn Linked/Below.vtn Linked/Up/Out.vtn");
+}
+
+TEST_F (PresetScan, WalksEachFolderOnceHoweverManyLinksLeadToIt)
+{
+    // Two ways from each level to the next: a walk that follows them all lists 2^levels paths.
+    constexpr auto levels = 12;
+    const auto level = [this] (int number) { return folder / ("Levels/" + juce::String (number)); };
+    writePresetFile (level (levels).getChildFile ("Deep.vtn"));
+    root.createDirectory();
+
+    for (auto number = 0; number < levels; ++number)
+        level (number).createDirectory();
+
+    for (auto number = 0; number < levels; ++number)
+        for (const auto* name : { "A", "B" })
+            ASSERT_TRUE (level (number + 1)
+                             .createSymbolicLink (
+                                 (number == 0 ? root : level (number)).getChildFile (name), false));
+
+    EXPECT_EQ (listFiles(), juce::String::repeatedString ("A/", levels) + "Deep.vtn");
+}
+
+TEST_F (PresetScan, SkipsNamesThatAreNoTextRatherThanListAnother)
+{
+    const auto good = add ("Bank/Good.vtn").loadFileAsString();
+
+    // Linux takes any bytes for a name; these are not UTF-8.
+    for (const auto* path : { "/\xff/Inside.vtn", "/Bank/\xfe\xfd.vtn", "/Bank/Mixed\xe9.vtn" })
+    {
+        const auto bytes = root.getFullPathName().toStdString() + path;
+        std::filesystem::create_directories (std::filesystem::path (bytes).parent_path());
+        std::ofstream (bytes) << good;
+    }
+
+    EXPECT_EQ (listFiles(), "Bank/Good.vtn");
+    EXPECT_EQ (namesOf (scan().value().presets), "Good");
 }
 #endif
 } // namespace
