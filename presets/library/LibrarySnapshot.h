@@ -7,4 +7,8 @@ struct LibrarySnapshot
 {
     PresetList presets;
     juce::String rootHash;
+
+    /** Whether every preset file in the tree could be read, so that a mark that matches none of
+        these presets belongs to one that is gone. */
+    bool isComplete = true;
 };

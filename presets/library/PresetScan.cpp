@@ -3,6 +3,21 @@
 #include "presets/format/PresetPaths.h"
 #include "presets/format/PresetReader.h"
 #include "presets/library/PresetFolder.h"
+#include "support/SystemCalls.h"
+
+namespace
+{
+/** A disk that is away for a moment, or permissions, may let the next attempt read it. */
+bool couldNotOpen (const juce::File& file)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status (toSystemPath (file), error);
+
+    // Devices and pipes are never opened, since they may block; they are no presets anyway.
+    return ! exists (status)
+           || (is_regular_file (status) && ! juce::FileInputStream (file).openedOk());
+}
+} // namespace
 
 std::optional<LibrarySnapshot> scanPresets (const juce::File& root,
                                             const PresetReader& reader,
@@ -11,13 +26,25 @@ std::optional<LibrarySnapshot> scanPresets (const juce::File& root,
 {
     constexpr size_t filesPerReport = 10;
 
-    // One walk serves the list and its hash, so the hash never vouches for a file that came later.
-    const auto paths = findPresetFiles (root, cancelled);
+    // One walk serves the list and its hash, so the hash never vouches for a file that came later,
+    // nor for one that could not be read: the next start, finding it, reads the folder again.
+    const auto listing = listPresetFiles (root, cancelled);
+    const auto& paths = listing.paths;
+    std::vector<juce::String> pathsRead;
     PresetList presets;
+    auto isComplete = ! listing.missedSome;
 
     for (size_t done = 0; done < paths.size() && ! cancelled;)
     {
-        if (auto preset = reader.readEitherFormat (fileAt (root, paths[done]), false).preset)
+        const auto file = fileAt (root, paths[done]);
+        auto preset = reader.readEitherFormat (file, false).preset;
+
+        if (preset == nullptr && couldNotOpen (file))
+            isComplete = false;
+        else
+            pathsRead.push_back (paths[done]);
+
+        if (preset != nullptr)
             presets.push_back (std::move (preset));
 
         if (++done % filesPerReport == 0)
@@ -28,5 +55,5 @@ std::optional<LibrarySnapshot> scanPresets (const juce::File& root,
     if (cancelled)
         return std::nullopt;
 
-    return LibrarySnapshot { std::move (presets), computeRootHash (paths) };
+    return LibrarySnapshot { std::move (presets), computeRootHash (pathsRead), isComplete };
 }

@@ -279,7 +279,11 @@ void VerdantinePresetManager::finishScan()
 
     rootHash = found->rootHash;
     setLibrary (std::move (found->presets));
-    pruneFavourites();
+
+    // A preset that could not be read may still be there, and so may its mark.
+    if (found->isComplete)
+        pruneFavourites();
+
     writeCache();
     saveFavourites();
 }

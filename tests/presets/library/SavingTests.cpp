@@ -1,6 +1,9 @@
+#include "support/SystemCalls.h"
 #include "tests/helpers/FileSizeLimit.h"
+#include "tests/helpers/ObeyedPermissions.h"
 #include "tests/presets/library/LibraryFixture.h"
 
+#include <functional>
 #include <map>
 
 namespace
@@ -195,6 +198,53 @@ TEST_F (PresetSaving, InstancesMergeTheirFavourites)
     first->manager.saveFavourites();
     EXPECT_EQ (read (".favorites"), "removed\r\n");
 }
+
+#if JUCE_LINUX
+TEST_F (PresetSaving, AScanThatCouldNotReadAPresetKeepsItsMark)
+{
+    const auto disk = folder / "Disk";
+    const auto away = folder / "Disk away";
+    const auto mine = writePresetFile (disk.getChildFile ("Mine.vtn"), {}, 98);
+    ASSERT_TRUE (disk.createSymbolicLink (root.getChildFile ("Disk"), false));
+
+    const auto hide = [&] (bool hidden)
+    {
+        const auto [from, to] = hidden ? std::pair (disk, away) : std::pair (away, disk);
+        ASSERT_TRUE (from.moveFileTo (to));
+    };
+
+    const auto forbid = [&] (bool forbidden)
+    {
+        std::filesystem::permissions (toSystemPath (mine),
+                                      forbidden ? std::filesystem::perms::none
+                                                : std::filesystem::perms::owner_read);
+    };
+
+    const std::function<void (bool)> waysToMakeItUnreadable[] { hide, forbid };
+
+    for (const auto& makeUnreadable : waysToMakeItUnreadable)
+    {
+        const ObeyedPermissions obeyed;
+        instance->manager.rescan();
+        instance->waitForWorker();
+        const auto hash = instance->find ("Mine")->getHash();
+
+        if (! instance->manager.isFavourite (instance->find ("Mine")))
+            instance->manager.setFavourite (hash, false);
+
+        makeUnreadable (true);
+        instance->manager.rescan();
+        instance->waitForWorker();
+        EXPECT_EQ (instance->all(), "Old");
+        makeUnreadable (false);
+
+        instance->manager.rescan();
+        instance->waitForWorker();
+        EXPECT_TRUE (instance->manager.isFavourite (instance->find ("Mine")));
+        EXPECT_TRUE (read (".favorites").contains (hash));
+    }
+}
+#endif
 
 TEST_F (PresetSaving, FavouritesFollowTheSoundAndOnlyAScanPrunesThem)
 {

@@ -1,5 +1,7 @@
 #include "presets/factory/FactorySyncResult.h"
 #include "presets/library/PresetFolder.h"
+#include "support/SystemCalls.h"
+#include "tests/helpers/ObeyedPermissions.h"
 #include "tests/presets/library/LibraryFixture.h"
 
 namespace
@@ -110,6 +112,23 @@ TEST_F (LibraryStartup, AMigrationOfTheOlderLayoutKeepsTheUsersMarksAndDefault)
         levelIn (environment.getProductFolder().getChildFile ("Old Presets/.default/default.vtn")),
         tolerance);
 }
+
+#if JUCE_LINUX
+TEST_F (LibraryStartup, AFileThatCouldNotBeReadIsTriedAgainAtTheNextStart)
+{
+    add ("A.vtn");
+    const auto path = toSystemPath (add ("B.vtn"));
+
+    {
+        const ObeyedPermissions obeyed;
+        std::filesystem::permissions (path, std::filesystem::perms::none);
+        EXPECT_EQ (start()->all(), "A");
+        std::filesystem::permissions (path, std::filesystem::perms::owner_read);
+    }
+
+    EXPECT_EQ (start()->all(), "A B");
+}
+#endif
 
 TEST_F (LibraryStartup, AnEmptyOrImpossibleFolderGivesAnEmptyLibraryWithTwoBanks)
 {
