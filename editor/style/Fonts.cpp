@@ -1,6 +1,8 @@
 #include "editor/style/Fonts.h"
 
 #include "BinaryData.h"
+#include "editor/style/FallbackTypeface.h"
+#include "editor/style/FontFileFacts.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -24,6 +26,15 @@ bool isDisplayFamily (const juce::String& name)
 juce::Typeface::Ptr load (const char* data, int size)
 {
     return juce::Typeface::createSystemTypefaceFor (data, static_cast<size_t> (size));
+}
+
+/** Text draws what Lato lacks from the system's fonts, in the nearest weight and slant. */
+juce::Typeface::Ptr loadText (const char* data, int size, SystemFontFallback::Style style)
+{
+    const auto bytes = static_cast<size_t> (size);
+    SystemFontFallback::Face lato { load (data, size), readFontFileCoverage (data, bytes),
+                                    readFontFileEmHeight (data, bytes) };
+    return new FallbackTypeface (std::move (lato), createSystemFontFallback (style));
 }
 
 juce::Typeface::Ptr loadDisplayFace()
@@ -71,13 +82,13 @@ public:
 
 private:
     const juce::Typeface::Ptr regularFace =
-        load (BinaryData::LatoRegular_ttf, BinaryData::LatoRegular_ttfSize);
+        loadText (BinaryData::LatoRegular_ttf, BinaryData::LatoRegular_ttfSize, { 400, false });
     const juce::Typeface::Ptr boldFace =
-        load (BinaryData::LatoBold_ttf, BinaryData::LatoBold_ttfSize);
+        loadText (BinaryData::LatoBold_ttf, BinaryData::LatoBold_ttfSize, { 700, false });
     const juce::Typeface::Ptr italicFace =
-        load (BinaryData::LatoItalic_ttf, BinaryData::LatoItalic_ttfSize);
+        loadText (BinaryData::LatoItalic_ttf, BinaryData::LatoItalic_ttfSize, { 400, true });
     const juce::Typeface::Ptr hairlineFace =
-        load (BinaryData::LatoHairline_ttf, BinaryData::LatoHairline_ttfSize);
+        loadText (BinaryData::LatoHairline_ttf, BinaryData::LatoHairline_ttfSize, { 100, false });
     const juce::Typeface::Ptr displayFace = loadDisplayFace();
 };
 

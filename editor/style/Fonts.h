@@ -2,7 +2,11 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/** The embedded typefaces: Lato for text, Halcyra for values. Message thread only. */
+/** The embedded typefaces: Lato for text, Halcyra for values. Message thread only.
+
+    A character that Lato lacks, in a preset's name say, is drawn from a font of the system that has
+    it (see FallbackTypeface). Halcyra draws figures and units only, and never falls back.
+*/
 namespace fonts
 {
 /** The height of a default-constructed juce::Font. */
@@ -11,9 +15,9 @@ inline constexpr float defaultHeight = 14.0f;
 /** Loads the typefaces, once, and keeps them until the framework shuts down.
 
     From then on every juce::Font, however it was made (`juce::Font (14.0f).italicised()` too), is
-    drawn in an embedded typeface and never looked up among the system's fonts. The framework asks
-    only its default look-and-feel for typefaces, so this installs one: don't replace it.
-    The look-and-feels and the functions below call this themselves.
+    drawn in an embedded typeface, whatever its name: the system's fonts fill in only characters.
+   The framework asks only its default look-and-feel for typefaces, so this installs one: don't
+   replace it. The look-and-feels and the functions below call this themselves.
 */
 void install();
 

@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit
 build_packages=(
     g++ cmake ninja-build ccache pkg-config ca-certificates
     juce-modules-source fst-dev libeigen3-dev libxxhash-dev
-    libxcomposite-dev libxcursor-dev libxrender-dev
+    libxcomposite-dev libxcursor-dev libxrender-dev libfontconfig-dev libfreetype-dev
     fonts-lato python3-fonttools
     libgtest-dev libgmock-dev libbenchmark-dev
 )
@@ -14,7 +14,12 @@ build_packages=(
 # PFFFT comes as an npm package.
 command -v npm >/dev/null || build_packages+=(npm)
 
-display_packages=(xvfb openbox xdotool libgl1-mesa-dri libglx-mesa0)
+# The fonts draw names in scripts that Lato lacks: Chinese, Japanese and Korean; Arabic and some
+# emoji; the rest of the emoji as outlines, which is all that the framework draws.
+display_packages=(
+    xvfb openbox xdotool libgl1-mesa-dri libglx-mesa0
+    fonts-noto-cjk fonts-dejavu-core fonts-symbola
+)
 mingw_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest)
 wine_packages=(wine wine64)
 

@@ -7,6 +7,11 @@
 
 namespace
 {
+juce::String utf8 (const char8_t* text)
+{
+    return juce::String::fromUTF8 (reinterpret_cast<const char*> (text));
+}
+
 void writeArtwork (const juce::File& file)
 {
     constexpr auto size = 256;
@@ -27,9 +32,6 @@ void writeArtwork (const juce::File& file)
 void writeVariedLibrary (const juce::File& root)
 {
     const auto* url = "https://example.invalid/presets";
-    const auto utf8 = [] (const char8_t* text)
-    { return juce::String::fromUTF8 (reinterpret_cast<const char*> (text)); };
-
     const std::pair<juce::String, PresetDetails> presets[] {
         { "Factory/Acoustic Pick", { "Verdantine Audio", "Guitar", { "Clean", "Subtle" } } },
         { "Factory/Big Room Snare",
@@ -66,6 +68,29 @@ void writeVariedLibrary (const juce::File& root)
         writePresetFile (root.getChildFile (path + ".vtn"), details, ++seed);
 
     writeArtwork (root.getChildFile ("Tape Era/artwork.png"));
+}
+
+/** Names, authors, categories and tags in scripts that Lato lacks, mixed with Latin. */
+void writeLibraryInManyScripts (const juce::File& root)
+{
+    const std::pair<juce::String, PresetDetails> presets[] {
+        { utf8 (u8"東京/Snap 夜明け ليل"),
+          { utf8 (u8"ليلى Haddad"),
+            utf8 (u8"ドラム"),
+            { utf8 (u8"温暖"), "Punchy" },
+            utf8 (u8"朝のスネア、لمسة دافئة 🎸") } },
+        { utf8 (u8"東京/한국어 베이스"),
+          { utf8 (u8"김민준"), utf8 (u8"베이스"), { utf8 (u8"깨끗한") } } },
+        { utf8 (u8"東京/中文人声"), { utf8 (u8"王芳"), utf8 (u8"人声"), { utf8 (u8"明亮 ✓") } } },
+        { utf8 (u8"Emoji/Fire 🔥 Drums 🥁"),
+          { "Nuala Tesk", "Drums", { utf8 (u8"❤️ Warm") } } },
+        { "Emoji/Plain Latin Neighbour", { "Nuala Tesk", "Drums", { "Clean" } } },
+    };
+
+    auto seed = 0;
+
+    for (const auto& [path, details] : presets)
+        writePresetFile (root.getChildFile (path + ".vtn"), details, ++seed);
 }
 
 /** Paints every view, which with PELLUCIDOR_SCREENSHOTS set also leaves its picture to look at. */
@@ -168,6 +193,13 @@ TEST_F (Appearance, EveryViewFollowsTheSchemeAndTheScale)
                             + juce::String (scale, 1));
         }
     }
+}
+
+TEST_F (Appearance, EveryViewPaintsNamesInOtherScripts)
+{
+    replaceLibrary (writeLibraryInManyScripts);
+    load (utf8 (u8"Snap 夜明け ليل"));
+    visitEveryView ("scripts");
 }
 
 TEST_F (Appearance, LongTextsAndEveryIndicatorFit)

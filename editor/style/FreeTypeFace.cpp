@@ -1,0 +1,204 @@
+#include "editor/style/FreeTypeFace.h"
+
+#if JUCE_LINUX
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+
+#include <mutex>
+
+namespace
+{
+constexpr FT_Int32 unscaledOutline =
+    FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING | FT_LOAD_IGNORE_TRANSFORM;
+
+/** Collects an outline in font units into a path of height 1, with y growing downwards. */
+class OutlineToPath
+{
+public:
+    explicit OutlineToPath (float unitsToHeight) : scale (unitsToHeight) {}
+
+    juce::Path takePath()
+    {
+        path.closeSubPath();
+        return std::move (path);
+    }
+
+    static int moveTo (const FT_Vector* to, void* self)
+    {
+        auto& sink = *static_cast<OutlineToPath*> (self);
+        sink.path.closeSubPath();
+        sink.path.startNewSubPath (sink.point (to));
+        return 0;
+    }
+
+    static int lineTo (const FT_Vector* to, void* self)
+    {
+        auto& sink = *static_cast<OutlineToPath*> (self);
+        sink.path.lineTo (sink.point (to));
+        return 0;
+    }
+
+    static int conicTo (const FT_Vector* control, const FT_Vector* to, void* self)
+    {
+        auto& sink = *static_cast<OutlineToPath*> (self);
+        sink.path.quadraticTo (sink.point (control), sink.point (to));
+        return 0;
+    }
+
+    static int
+    cubicTo (const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* self)
+    {
+        auto& sink = *static_cast<OutlineToPath*> (self);
+        sink.path.cubicTo (sink.point (first), sink.point (second), sink.point (to));
+        return 0;
+    }
+
+private:
+    juce::Point<float> point (const FT_Vector* v) const
+    {
+        return { static_cast<float> (v->x) * scale, -static_cast<float> (v->y) * scale };
+    }
+
+    const float scale;
+    juce::Path path;
+};
+
+class FreeTypeFace final : public juce::Typeface
+{
+public:
+    /** Takes over the library and the face. */
+    FreeTypeFace (FT_Library libraryToOwn, FT_Face faceToOwn)
+        : Typeface (faceToOwn->family_name, faceToOwn->style_name),
+          library (libraryToOwn),
+          face (faceToOwn),
+          scale (1.0f / static_cast<float> (face->ascender - face->descender)),
+          ascent (static_cast<float> (face->ascender) * scale)
+    {
+    }
+
+    ~FreeTypeFace() override
+    {
+        FT_Done_Face (face);
+        FT_Done_FreeType (library);
+    }
+
+    float getAscent() const override { return ascent; }
+    float getDescent() const override { return 1.0f - ascent; }
+    float getHeightToPointsFactor() const override { return ascent; }
+
+    float getStringWidth (const juce::String& text) override
+    {
+        juce::Array<int> glyphs;
+        juce::Array<float> xOffsets;
+        getGlyphPositions (text, glyphs, xOffsets);
+        return xOffsets.getLast();
+    }
+
+    void getGlyphPositions (const juce::String& text,
+                            juce::Array<int>& glyphs,
+                            juce::Array<float>& xOffsets) override
+    {
+        const std::scoped_lock lock (mutex);
+        auto x = 0.0f;
+        xOffsets.add (x);
+
+        for (auto c = text.getCharPointer(); ! c.isEmpty(); ++c)
+        {
+            const auto glyph = FT_Get_Char_Index (face, static_cast<FT_ULong> (*c));
+            FT_Fixed advance = 0;
+            FT_Get_Advance (face, glyph, unscaledOutline, &advance);
+
+            x += static_cast<float> (advance) * scale;
+            glyphs.add (static_cast<int> (glyph));
+            xOffsets.add (x);
+        }
+    }
+
+    bool getOutlineForGlyph (int glyph, juce::Path& outline) override
+    {
+        const std::scoped_lock lock (mutex);
+
+        if (FT_Load_Glyph (face, static_cast<FT_UInt> (glyph), unscaledOutline) != 0
+            || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+            return false;
+
+        FT_Outline_Funcs calls {};
+        calls.move_to = OutlineToPath::moveTo;
+        calls.line_to = OutlineToPath::lineTo;
+        calls.conic_to = OutlineToPath::conicTo;
+        calls.cubic_to = OutlineToPath::cubicTo;
+
+        OutlineToPath sink (scale);
+
+        if (FT_Outline_Decompose (&face->glyph->outline, &calls, &sink) != 0)
+            return false;
+
+        outline = sink.takePath();
+        return true;
+    }
+
+    juce::EdgeTable*
+    getEdgeTableForGlyph (int glyph, const juce::AffineTransform& transform, float) override
+    {
+        juce::Path outline;
+
+        if (! getOutlineForGlyph (glyph, outline) || outline.isEmpty())
+            return nullptr;
+
+        const auto bounds = outline.getBoundsTransformed (transform);
+        return new juce::EdgeTable (bounds.getSmallestIntegerContainer().expanded (1, 0), outline,
+                                    transform);
+    }
+
+    CharacterCoverage readCoverage() const
+    {
+        CharacterCoverage coverage;
+        FT_UInt glyph = 0;
+
+        for (auto c = FT_Get_First_Char (face, &glyph); glyph != 0;
+             c = FT_Get_Next_Char (face, c, &glyph))
+            coverage.addRange (static_cast<juce::juce_wchar> (c),
+                               static_cast<juce::juce_wchar> (c));
+
+        return coverage;
+    }
+
+private:
+    const FT_Library library;
+    const FT_Face face;
+    const float scale, ascent;
+
+    // A face is not safe to use from two threads at once.
+    std::mutex mutex;
+};
+} // namespace
+
+std::optional<SystemFontFallback::Face> openFreeTypeFace (const juce::File& file, int faceIndex)
+{
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+
+    if (FT_Init_FreeType (&library) != 0)
+        return {};
+
+    const auto opened =
+        FT_New_Face (library, file.getFullPathName().toRawUTF8(), faceIndex, &face) == 0;
+
+    if (! opened || ! FT_IS_SCALABLE (face) || face->ascender <= face->descender
+        || FT_Select_Charmap (face, FT_ENCODING_UNICODE) != 0)
+    {
+        if (opened)
+            FT_Done_Face (face);
+
+        FT_Done_FreeType (library);
+        return {};
+    }
+
+    const juce::ReferenceCountedObjectPtr<FreeTypeFace> typeface (new FreeTypeFace (library, face));
+    return SystemFontFallback::Face { typeface, typeface->readCoverage(),
+                                      static_cast<float> (face->units_per_EM)
+                                          / static_cast<float> (face->ascender - face->descender) };
+}
+#endif
