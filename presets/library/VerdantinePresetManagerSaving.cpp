@@ -99,8 +99,12 @@ juce::Result VerdantinePresetManager::importPreset (const juce::File& source)
 
     const auto [preset, refusal] = reader->readEitherFormat (copy, false);
 
+    // The name was free, so the copy is the only file that it can be.
     if (preset == nullptr)
+    {
+        copy.deleteFile();
         return juce::Result::fail ("Could not import " + source.getFileName() + ": " + refusal);
+    }
 
     // The root hash stays behind, so that the next start looks at the folder again.
     worker->setCacheConfirmed (false);

@@ -391,10 +391,19 @@ TEST_F (LibraryPage, AnImportClosesThePageUnlessItFails)
     const TemporaryFolder downloads;
     auto& libraryPage = library();
 
-    libraryPage.importFile (downloads.write ("Broken.vtn", "not a preset"));
-    EXPECT_EQ (&page(), &libraryPage);
-    EXPECT_TRUE (showsText ("IMPORT FAILED"));
-    press ("OK");
+    const auto broken = downloads.write ("Broken.vtn", "not a preset");
+    const auto userFolder = root.getChildFile ("User");
+    const auto filesBefore = userFolder.findChildFiles (juce::File::findFiles, true);
+
+    for (auto attempt = 0; attempt < 2; ++attempt)
+    {
+        libraryPage.importFile (broken);
+        EXPECT_EQ (&page(), &libraryPage);
+        EXPECT_TRUE (showsText ("IMPORT FAILED"));
+        press ("OK");
+    }
+
+    EXPECT_EQ (userFolder.findChildFiles (juce::File::findFiles, true), filesBefore);
 
     libraryPage.importFile (writePresetFile (downloads / "Gift.vtn"));
     EXPECT_NE (&page(), &libraryPage);

@@ -93,11 +93,13 @@ TEST_F (PresetSaving, AnImportNeverOverwrites)
 
 TEST_F (PresetSaving, WhatCannotBeSavedOrImportedSaysSoAndChangesNothing)
 {
+    const auto untouched = readEveryFile();
     const auto foreign =
         folder.write ("Foreign.vtn", old.loadFileAsString().replace ("pl7x", "else"));
     EXPECT_TRUE (
         manager.importPreset (foreign).getErrorMessage().endsWith ("preset validation failed"));
     EXPECT_TRUE (manager.importPreset (folder / "Missing.vtn").failed());
+    EXPECT_EQ (readEveryFile(), untouched);
 
     ASSERT_TRUE (manager.saveDefaultPreset (owner.getProcessorState(), {}).wasOk());
     const auto before = readEveryFile();
