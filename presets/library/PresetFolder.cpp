@@ -197,6 +197,11 @@ std::vector<juce::String> findPresetFiles (const juce::File& root,
     return listPresetFiles (root, cancelled).paths;
 }
 
+bool isListedPresetPath (const juce::String& relativePath)
+{
+    return ! isExcluded (relativePath) && hasPresetExtension (relativePath);
+}
+
 juce::String computeRootHash (const std::vector<juce::String>& relativePaths)
 {
     if (relativePaths.empty())

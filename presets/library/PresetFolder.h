@@ -30,6 +30,9 @@ struct PresetFileListing
 [[nodiscard]] std::vector<juce::String> findPresetFiles (const juce::File& root,
                                                          const std::atomic<bool>& cancelled);
 
+/** Whether a walk that meets a file at this relative path lists it. */
+[[nodiscard]] bool isListedPresetPath (const juce::String& relativePath);
+
 /** A hash of the paths alone: it changes when a preset comes, goes or moves, not when it is
     edited. Caches hold it, so it must never change. */
 [[nodiscard]] juce::String computeRootHash (const std::vector<juce::String>& relativePaths);

@@ -232,8 +232,14 @@ bool VerdantinePresetManager::loadCache()
         return false;
 
     setLibrary (std::move (cached->presets));
-    rootHash = cached->rootHash;
+    setRootHash (cached->rootHash);
     return true;
+}
+
+void VerdantinePresetManager::setRootHash (juce::String hash)
+{
+    rootHash = std::move (hash);
+    hashedPaths.reset();
 }
 
 void VerdantinePresetManager::writeCache()
@@ -252,7 +258,7 @@ void VerdantinePresetManager::rescan()
     if (worker->hasJob())
         return;
 
-    rootHash.clear();
+    setRootHash ({});
     setLibrary ({});
     worker->startScan();
     notify (&Listener::scanStateChanged);
@@ -277,7 +283,7 @@ void VerdantinePresetManager::finishScan()
     for (const auto& preset : added)
         addOrReplace (found->presets, preset);
 
-    rootHash = found->rootHash;
+    setRootHash (found->rootHash);
     setLibrary (std::move (found->presets));
 
     // A preset that could not be read may still be there, and so may its mark.

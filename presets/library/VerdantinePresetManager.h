@@ -2,6 +2,7 @@
 
 #include "presets/PresetOwner.h"
 #include "presets/format/Preset.h"
+#include "presets/library/HashedPaths.h"
 #include "presets/library/PresetBank.h"
 #include "presets/library/PresetFilter.h"
 #include "presets/library/PresetTree.h"
@@ -233,6 +234,8 @@ private:
     void installLibrary (PresetList, AfterMove);
     void moveCurrentPresetIntoLibrary (AfterMove);
     void addAndLoad (const std::shared_ptr<Preset>&);
+    void setRootHash (juce::String);
+    void learnHashedPaths();
     [[nodiscard]] bool loadCache();
     void writeCache();
     void loadFeatured();
@@ -262,6 +265,9 @@ private:
 
     /** Of the folder tree that the library reflects; empty while it reflects none. */
     juce::String rootHash;
+
+    /** What rootHash covers, once a save has needed it. Forgotten whenever rootHash is replaced. */
+    std::optional<HashedPaths> hashedPaths;
 
     /** The running scan may have passed these files before they were written. */
     PresetList addedDuringScan;

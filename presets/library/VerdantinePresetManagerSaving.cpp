@@ -5,8 +5,8 @@
 #include "presets/library/DefaultPresetFile.h"
 #include "presets/library/Favourites.h"
 #include "presets/library/FeaturedNames.h"
+#include "presets/library/HashedPaths.h"
 #include "presets/library/LibraryWorker.h"
-#include "presets/library/PresetFolder.h"
 #include "presets/library/VerdantinePresetManager.h"
 #include "support/AtomicFile.h"
 #include "support/StateKeys.h"
@@ -53,21 +53,20 @@ juce::Result VerdantinePresetManager::savePreset (const juce::File& file,
                         { author, authorUrl, category, subcategory, tags, description }, state,
                         reader->getHasher(), false);
 
-    const auto rootHashBefore = computeRootHash (presetRoot);
+    learnHashedPaths();
 
     if (auto written = preset->save (state, owner.getMidiMappings()); written.failed())
         return explain ("The preset " + quoted (preset->getName()) + " could not be saved in",
                         file.getParentDirectory(), written);
 
-    const auto rootHashAfter = computeRootHash (presetRoot);
     const juce::ScopedLock lock (getStateLock());
 
-    // If files have come or gone behind this library's back, a fresh hash in the cache would hide
-    // them from every later start.
-    if (rootHash == rootHashBefore)
-        rootHash = rootHashAfter;
-    else
-        worker->setCacheConfirmed (false);
+    // Nothing here sees files that come or go behind this library's back, so later instances in
+    // this process look at the folder again before they trust the cache.
+    worker->setCacheConfirmed (false);
+
+    if (hashedPaths.has_value())
+        rootHash = hashedPaths->add (preset->getFile(), presetRoot);
 
     if (favourite)
     {
@@ -79,6 +78,24 @@ juce::Result VerdantinePresetManager::savePreset (const juce::File& file,
     clearModified();
     addAndLoad (preset);
     return juce::Result::ok();
+}
+
+void VerdantinePresetManager::learnHashedPaths()
+{
+    const juce::ScopedLock lock (getStateLock());
+
+    // No list of paths has an empty hash.
+    if (hashedPaths.has_value() || rootHash.isEmpty())
+        return;
+
+    // Only files that are no presets make the library's paths fall short of the hash's. Then the
+    // folder itself tells, unless files have come or gone behind this library's back, or could not
+    // be opened: a hash that took the new file into account would then hide them from every later
+    // start.
+    hashedPaths = HashedPaths::ofLibrary (library->presets, presetRoot, rootHash);
+
+    if (! hashedPaths.has_value())
+        hashedPaths = HashedPaths::ofFolder (presetRoot, rootHash);
 }
 
 juce::Result VerdantinePresetManager::importPreset (const juce::File& source)

@@ -1,3 +1,7 @@
+#include "presets/format/PresetReader.h"
+#include "presets/library/PresetCache.h"
+#include "presets/library/PresetFolder.h"
+#include "presets/library/PresetScan.h"
 #include "support/SystemCalls.h"
 #include "tests/helpers/FileSizeLimit.h"
 #include "tests/helpers/ObeyedPermissions.h"
@@ -49,6 +53,103 @@ TEST_F (PresetSaving, ASavedPresetIsCurrentListedAndCached)
     EXPECT_EQ (next->all(), "New Old");
     EXPECT_EQ (next->find ("Old")->getAuthor(), "Bea");
     EXPECT_EQ (next->gate.filesRead, 0);
+}
+
+/** Every record that a scan of the folder now finds, in an order of their own. */
+juce::String scannedRecords (const juce::File& root)
+{
+    const PresetReader reader { std::make_unique<Preset::IdValidator> ("pl7x"), nullptr,
+                                std::make_unique<Preset::XxHasher>() };
+    const std::atomic<bool> cancelled { false };
+    const auto scanned = scanPresets (root, reader, cancelled, [] (auto) {});
+    juce::StringArray records;
+
+    for (const auto& preset : scanned->presets)
+        records.add (preset->toCacheEntry (root));
+
+    records.sort (false);
+    return records.joinIntoString ("\n");
+}
+
+/** What the lists, banks and filters show of the library. */
+juce::String describe (const VerdantinePresetManager& manager)
+{
+    const auto& tree = manager.getPresetTree();
+    juce::StringArray lines { namesOf (tree.allPresets), namesOf (tree.userPresets),
+                              namesOf (tree.favouritePresets), namesOf (tree.filteredPresets) };
+
+    for (const auto& nested : { tree.byBank, tree.byAuthor })
+        for (const auto& [name, groups] : nested)
+            for (const auto& group : groups)
+                lines.add (name + " / " + group.name + ": " + namesOf (group.presets));
+
+    for (const auto& bank : manager.getBanks())
+        lines.add (bank->name + " " + juce::String (bank->count));
+
+    for (const auto& facets :
+         { manager.getCategories (true), manager.getAuthors(), manager.getTags() })
+        for (const auto& facet : facets)
+            lines.add (facet.name + " " + juce::String (facet.total) + " "
+                       + juce::String (facet.matching));
+
+    return lines.joinIntoString ("\n");
+}
+
+TEST_F (PresetSaving, AfterASaveTheLibraryItsCacheAndItsHashAreThoseOfAFullScan)
+{
+    add ("Bass/Deep.vtn", { .author = "amy", .category = "bass", .tags = { "dark" } });
+    add ("Bass/Sub/Low.vtn", { .author = "Bob", .category = "Bass", .tags = { "Dark", "wide" } });
+    add ("Init.vtn", { .author = "Amy" });
+    write ("Unused Presets/Retired.vtn", old.loadFileAsString());
+
+    // In the second round a file that is no preset makes the hash cover more than the library.
+    for (const juce::String round : { "1", "2" })
+    {
+        if (round == "2")
+            write ("Bass/Damaged.vtn", "{");
+
+        manager.rescan();
+        instance->waitForWorker();
+        const auto next = start();
+        auto& library = next->manager;
+        library.setSearchPhrase ("o");
+
+        // New files, high and low, over a listed file, and over the file that is no preset.
+        const std::pair<juce::String, const char*> saves[] {
+            { "User/New" + round, "Cy" }, { "Bass/Sub/Lower" + round, "Bob" },
+            { "User/Old", "amy" },        { "Init", "Dee" },
+            { "Bass/Damaged", "Cy" },
+        };
+
+        for (const auto& [name, author] : saves)
+        {
+            const auto file = root.getChildFile (name + ".vtn");
+            const juce::URL address ("https://example.org/" + juce::String (author));
+            ASSERT_TRUE (
+                library.savePreset (file, author, address, "Keys", {}, { "soft" }, {}, true)
+                    .wasOk());
+
+            const auto cache = read (".cache");
+            ASSERT_TRUE (
+                writePresetCache (root, { library.getAllPresets(), computeRootHash (root) })
+                    .wasOk());
+            EXPECT_EQ (read (".cache"), cache) << name;
+
+            juce::StringArray records;
+
+            for (const auto& preset : library.getAllPresets())
+                records.add (preset->toCacheEntry (root));
+
+            records.sort (false);
+            EXPECT_EQ (records.joinIntoString ("\n"), scannedRecords (root)) << name;
+
+            library.saveFavourites();
+            const auto fresh = start();
+            fresh->manager.setSearchPhrase ("o");
+            EXPECT_EQ (fresh->gate.filesRead, 0) << name;
+            EXPECT_EQ (describe (library), describe (fresh->manager)) << name;
+        }
+    }
 }
 
 TEST_F (PresetSaving, OneInstancesSaveDoesNotHideAnothers)
