@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SettingsFile.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 /** All that the presets need of the processor whose sound they store and restore.
@@ -31,7 +33,7 @@ public:
     [[nodiscard]] virtual juce::PropertySet& getInstanceProperties() = 0;
 
     /** The values that all of the user's instances share. */
-    [[nodiscard]] virtual juce::PropertiesFile& getSettingsFile() = 0;
+    [[nodiscard]] virtual SettingsFile& getSettingsFile() = 0;
 
     /** The processor whose parameters the preset manager watches. */
     [[nodiscard]] virtual juce::AudioProcessor& getAudioProcessor() = 0;

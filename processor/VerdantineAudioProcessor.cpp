@@ -42,7 +42,7 @@ VerdantineAudioProcessor::VerdantineAudioProcessor (juce::String nameOfProduct,
       environment (std::move (environmentToUse)),
       settings (SettingsParameters::create (createActive, uncollectedSettings)),
       undoManager (undoUnits, undoTransactions),
-      settingsFile (environment.getProductFolder (productName).getChildFile (settingsFileName), {}),
+      settingsFile (environment.getProductFolder (productName).getChildFile (settingsFileName)),
       presetManager (createPresetManager ? createPresetManager (*this)
                                          : createStandardPresetManager (*this, environment)),
       versionChecker (std::make_unique<VerdantineVersionChecker> (wrapperType, environment))

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] juce::UndoManager& getUndoManager() noexcept { return undoManager; }
     [[nodiscard]] juce::CriticalSection& getStateLock() final { return stateLock; }
     [[nodiscard]] juce::AudioProcessor& getAudioProcessor() final { return *this; }
-    [[nodiscard]] juce::PropertiesFile& getSettingsFile() final { return settingsFile; }
+    [[nodiscard]] SettingsFile& getSettingsFile() final { return settingsFile; }
     [[nodiscard]] juce::PropertySet& getInstanceProperties() final { return instanceProperties; }
 
     /** Values that last as long as the instance and are never saved. */
@@ -173,7 +173,7 @@ private:
 
     std::unique_ptr<MidiMappingManager> midiMappingManager;
     juce::UndoManager undoManager;
-    juce::PropertiesFile settingsFile;
+    SettingsFile settingsFile;
     juce::PropertySet instanceProperties;
     juce::PropertySet transientProperties;
     std::unique_ptr<VerdantinePresetManager> presetManager;

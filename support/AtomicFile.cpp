@@ -1,5 +1,6 @@
 #include "support/AtomicFile.h"
 
+#include "support/CheckedRead.h"
 #include "support/SystemCalls.h"
 
 namespace
@@ -67,8 +68,13 @@ juce::Result writeAtomically (const juce::File& target, const juce::String& text
     return writeAtomically (target, text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
 
-juce::Result copyAtomically (const juce::File& source, const juce::File& target)
+juce::Result
+copyAtomically (const juce::File& source, const juce::File& target, juce::int64 maximumSize)
 {
-    juce::FileInputStream content (source);
-    return content.openedOk() ? replaceWithStream (target, content) : content.getStatus();
+    const auto content = readCheckedFile (source, maximumSize);
+
+    if (! content.has_value())
+        return juce::Result::fail (source.getFullPathName() + " is not a file that can be copied");
+
+    return writeAtomically (target, content->getData(), content->getSize());
 }

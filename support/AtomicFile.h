@@ -15,4 +15,6 @@ writeAtomically (const juce::File& target, const void* data, size_t size);
 /** Writes the text as UTF-8, with its line endings as they are. */
 [[nodiscard]] juce::Result writeAtomically (const juce::File& target, const juce::String& text);
 
-[[nodiscard]] juce::Result copyAtomically (const juce::File& source, const juce::File& target);
+/** Copies a regular file of at most `maximumSize` bytes, read as the checked read reads it. */
+[[nodiscard]] juce::Result
+copyAtomically (const juce::File& source, const juce::File& target, juce::int64 maximumSize);

@@ -10,7 +10,12 @@ namespace
 {
 // Far above anything the product writes, and far below what a host's small thread stack bears.
 constexpr int maximumJsonDepth = 64;
-constexpr int maximumXmlTags = 256;
+constexpr int maximumXmlDepth = 64;
+
+// The framework's parser measures an attribute's whole text again at each entity in it, so their
+// number and the document's length multiply. Its own documents need few of either.
+constexpr size_t maximumXmlEntities = 256;
+constexpr size_t maximumXmlLength = 1024 * 1024;
 
 constexpr size_t unicodeEscapeLength = 6;
 
@@ -42,6 +47,64 @@ bool isNestedTooDeeply (const juce::String& text)
     }
 
     return false;
+}
+
+/** Whether the markup is small, stays within the depth, and declares no document type: one could
+   define entities that expand without end, or name another file for the framework's parser to read.
+    Walks the text once, skipping what cannot hold elements, as the framework's parser does. */
+bool isSafeXml (std::string_view text)
+{
+    if (text.size() > maximumXmlLength
+        || static_cast<size_t> (std::ranges::count (text, '&')) > maximumXmlEntities)
+        return false;
+
+    int depth = 0;
+
+    const auto skipPast = [&] (size_t from, std::string_view end)
+    {
+        const auto found = text.find (end, from);
+        return found == std::string_view::npos ? found : found + end.size();
+    };
+
+    for (auto at = text.find ('<'); at != std::string_view::npos; at = text.find ('<', at))
+    {
+        const auto rest = text.substr (at);
+
+        if (rest.starts_with ("<!--"))
+            at = skipPast (at + 4, "-->");
+        else if (rest.starts_with ("<![CDATA["))
+            at = skipPast (at + 9, "]]>");
+        else if (rest.starts_with ("<!"))
+            return false;
+        else if (rest.starts_with ("<?"))
+            at = skipPast (at + 2, "?>");
+        else if (rest.starts_with ("</"))
+        {
+            --depth;
+            at = skipPast (at + 2, ">");
+        }
+        else
+        {
+            char openQuote = 0;
+            auto end = at + 1;
+
+            for (; end < text.size() && (openQuote != 0 || text[end] != '>'); ++end)
+                if (openQuote == 0 && (text[end] == '"' || text[end] == '\''))
+                    openQuote = text[end];
+                else if (text[end] == openQuote)
+                    openQuote = 0;
+
+            if (text[end - 1] != '/' && ++depth > maximumXmlDepth)
+                return false;
+
+            at = end;
+        }
+
+        if (at == std::string_view::npos)
+            break;
+    }
+
+    return true;
 }
 
 /** The UTF-16 unit of the "\uXXXX" that the text starts with, or 0. */
@@ -114,8 +177,8 @@ juce::var parseJson (const juce::String& text)
 
 std::unique_ptr<juce::XmlElement> parseXml (const juce::String& text)
 {
-    // The number of tags bounds the depth, unless a document type defines entities that make more.
-    if (text.retainCharacters ("<").length() > maximumXmlTags || text.contains ("<!DOCTYPE"))
+    // Parsed from text, the framework's parser has no way to open another file.
+    if (! isSafeXml (text.toRawUTF8()))
         return nullptr;
 
     return juce::parseXML (text);

@@ -6,7 +6,8 @@
     framework's recursive parser could run out of stack. Every JSON reader goes through this. */
 [[nodiscard]] juce::var parseJson (const juce::String& text);
 
-/** The same for the small XML documents inside a saved state; null when refused. */
+/** The same for XML; null when it is not XML, declares a document type, or is too large, too deep
+    or too full of entities for the framework's parser to read it quickly. */
 [[nodiscard]] std::unique_ptr<juce::XmlElement> parseXml (const juce::String& text);
 
 /** Copies every value of a state that is not an object into a new object of one level. A nested

@@ -1,11 +1,13 @@
 #include "editor/window/SyncErrorText.h"
 
 #include "presets/factory/FactorySync.h"
+#include "support/CheckedRead.h"
 #include "support/Product.h"
 
 namespace
 {
 constexpr int logTailLength = 4000;
+constexpr juce::int64 maximumLogSize = juce::int64 { 16 } * 1024 * 1024;
 
 juce::String explain (SyncCode code)
 {
@@ -73,8 +75,8 @@ juce::String makeSyncErrorReport (const FactorySyncResult& result)
                               "payload version: " + result.payloadVersion,
                               "log file: " + result.logFile };
 
-    if (const juce::File log (result.logFile); log.existsAsFile())
-        lines.add ("log tail:\n" + log.loadFileAsString().getLastCharacters (logTailLength));
+    if (const auto log = readCheckedText (juce::File (result.logFile), maximumLogSize))
+        lines.add ("log tail:\n" + log->getLastCharacters (logTailLength));
 
     return lines.joinIntoString ("\n");
 }

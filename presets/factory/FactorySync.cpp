@@ -5,6 +5,7 @@
 #include "presets/factory/Paths.h"
 #include "presets/factory/SyncLog.h"
 #include "presets/format/PresetPaths.h"
+#include "support/CheckedRead.h"
 #include "support/Environment.h"
 #include "support/Product.h"
 #include "support/SystemCalls.h"
@@ -135,7 +136,9 @@ private:
 
     [[nodiscard]] bool isInstalled() const
     {
-        return getVersionStampFile().loadFileAsString().trim() == result.payloadVersion;
+        constexpr juce::int64 maximumStampSize = 4096;
+        const auto stamp = readCheckedText (getVersionStampFile(), maximumStampSize);
+        return stamp.has_value() && stamp->trim() == result.payloadVersion;
     }
 
     StepFailure probeWritable()

@@ -1,10 +1,14 @@
 #include "presets/factory/PayloadManifest.h"
 
 #include "presets/factory/Paths.h"
+#include "support/CheckedRead.h"
 #include "support/Json.h"
 
 namespace
 {
+/** A list of a few thousand files at most. */
+constexpr juce::int64 maximumManifestSize = juce::int64 { 16 } * 1024 * 1024;
+
 juce::String textOf (const juce::var& object, const char* key, const char* fallback = "")
 {
     return object.getProperty (key, fallback).toString();
@@ -51,7 +55,8 @@ std::variant<PayloadManifest, SyncFailure> readManifest (const juce::File& stagi
                              "staging folder exists but lists no content" };
     }
 
-    const auto json = parseJson (manifest.file.loadFileAsString());
+    const auto text = readCheckedText (manifest.file, maximumManifestSize);
+    const auto json = text.has_value() ? parseJson (*text) : juce::var();
 
     if (! isJsonObject (json))
         return refuse ("payload.json could not be parsed");

@@ -2,6 +2,7 @@
 
 #include "presets/PresetOwner.h"
 #include "presets/format/PresetPaths.h"
+#include "support/CheckedRead.h"
 #include "support/Json.h"
 #include "support/StateKeys.h"
 
@@ -11,15 +12,11 @@ constexpr const char* formatVersion = "1.0.0";
 constexpr const char* notAPreset = "not a valid preset file";
 constexpr const char* missingPluginId = "missing plug-in id field";
 
-/** Void unless the file holds JSON. Pipes and devices have no size, so they are never opened. */
+/** Void unless the file holds JSON. */
 juce::var parseFile (const juce::File& file)
 {
-    const auto size = file.getSize();
-
-    if (size <= 0 || size > Preset::maximumFileSize)
-        return {};
-
-    return parseJson (file.loadFileAsString());
+    const auto text = readCheckedText (file, Preset::maximumFileSize);
+    return text.has_value() ? parseJson (*text) : juce::var();
 }
 
 juce::var parseObjectOrThrow (const juce::File& file)

@@ -1,5 +1,7 @@
 #include "presets/library/BankArtwork.h"
 
+#include "support/CheckedRead.h"
+
 #if JUCE_LINUX
 #include <csetjmp>
 #include <cstdio>
@@ -9,6 +11,9 @@
 
 namespace
 {
+/** Far beyond a picture shown at a few hundred pixels. */
+constexpr juce::int64 maximumArtworkSize = juce::int64 { 32 } * 1024 * 1024;
+
 #if JUCE_LINUX
 // With the system's libpng and libjpeg the framework's loaders take the process down on a damaged
 // file: neither of their error handlers leaves the library. So the libraries are called directly.
@@ -140,8 +145,8 @@ juce::Image loadArtwork (const juce::File& bankFolder)
     {
         const auto file = bankFolder.getChildFile (name);
 
-        if (juce::MemoryBlock data; file.getSize() > 0 && file.loadFileAsData (data))
-            if (auto image = decodeArtwork (data); image.isValid())
+        if (const auto data = readCheckedFile (file, maximumArtworkSize))
+            if (auto image = decodeArtwork (*data); image.isValid())
                 return image;
     }
 

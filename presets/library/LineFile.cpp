@@ -1,5 +1,7 @@
 #include "presets/library/LineFile.h"
 
+#include "support/CheckedRead.h"
+
 #include <algorithm>
 
 std::optional<std::vector<juce::String>> readLines (const juce::File& file)
@@ -7,16 +9,16 @@ std::optional<std::vector<juce::String>> readLines (const juce::File& file)
     constexpr auto maximumSize = juce::int64 { 16 } * 1024 * 1024;
     std::vector<juce::String> lines;
 
-    if (const auto size = file.getSize(); size <= 0 || size > maximumSize)
+    if (! file.exists())
         return lines;
 
-    juce::MemoryBlock bytes;
+    const auto bytes = readCheckedFile (file, maximumSize);
 
-    if (! file.loadFileAsData (bytes))
+    if (! bytes.has_value())
         return std::nullopt;
 
     constexpr std::string_view lineEnds { "\r\n\0", 3 };
-    const std::string_view text (bytes.begin(), bytes.getSize());
+    const std::string_view text (bytes->begin(), bytes->getSize());
 
     for (size_t start = 0; start < text.size();)
     {

@@ -2,6 +2,7 @@
 
 #include "presets/format/PresetPaths.h"
 #include "support/AtomicFile.h"
+#include "support/CheckedRead.h"
 #include "support/Json.h"
 
 namespace
@@ -17,10 +18,12 @@ std::optional<LibrarySnapshot> readPresetCache (const juce::File& root)
 {
     const auto file = root.getChildFile (presetCacheFileName);
 
-    if (const auto size = file.getSize(); size <= 0 || size > maximumCacheSize)
+    const auto text = readCheckedText (file, maximumCacheSize);
+
+    if (! text.has_value())
         return std::nullopt;
 
-    const auto object = parseJson (file.loadFileAsString());
+    const auto object = parseJson (*text);
     const auto* entries = object[presetsKey].getArray();
 
     if (entries == nullptr)

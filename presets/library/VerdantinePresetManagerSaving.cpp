@@ -111,7 +111,7 @@ juce::Result VerdantinePresetManager::importPreset (const juce::File& source)
 
     const auto copy = findFreeName (getUserFolder(), source);
 
-    if (auto copied = copyAtomically (source, copy); copied.failed())
+    if (auto copied = copyAtomically (source, copy, Preset::maximumFileSize); copied.failed())
         return explain (cannotImport, getUserFolder(), copied);
 
     const auto [preset, refusal] = reader->readEitherFormat (copy, false);

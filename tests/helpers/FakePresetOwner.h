@@ -2,6 +2,7 @@
 
 #include "presets/PresetOwner.h"
 #include "support/Json.h"
+#include "support/SettingsFile.h"
 
 /** A processor with one parameter of the sound and one setting, which records its restores. */
 class FakePresetOwner final : public juce::AudioProcessor, public PresetOwner
@@ -46,7 +47,7 @@ public:
     bool isSettingParameter (const juce::String& id) const override { return id == "uiscale"; }
     juce::CriticalSection& getStateLock() override { return stateLock; }
     juce::PropertySet& getInstanceProperties() override { return properties; }
-    juce::PropertiesFile& getSettingsFile() override { return settings; }
+    SettingsFile& getSettingsFile() override { return settings; }
     juce::AudioProcessor& getAudioProcessor() override { return *this; }
 
     // Owned by the base class.
@@ -80,5 +81,5 @@ private:
 
     juce::CriticalSection stateLock;
     juce::PropertySet properties;
-    juce::PropertiesFile settings { juce::File(), {} };
+    SettingsFile settings { juce::File() };
 };

@@ -24,7 +24,7 @@ TEST (AtomicFile, ReplacesWithExactlyTheNewBytes)
         EXPECT_EQ (countEntries (folder), 1);
     }
 
-    ASSERT_TRUE (copyAtomically (folder.write ("source", "copied"), file).wasOk());
+    ASSERT_TRUE (copyAtomically (folder.write ("source", "copied"), file, 1024).wasOk());
     EXPECT_EQ (file.loadFileAsString(), "copied");
 }
 
@@ -35,8 +35,8 @@ TEST (AtomicFile, ReportsWhatItCannotDoAndLeavesNoTrace)
 
     EXPECT_TRUE (writeAtomically (folder / "missing/file", "text").failed());
     EXPECT_TRUE (writeAtomically (folder / "folder", "text").failed());
-    EXPECT_TRUE (copyAtomically (folder / "missing", kept).failed());
-    EXPECT_TRUE (copyAtomically (folder / "folder", kept).failed());
+    EXPECT_TRUE (copyAtomically (folder / "missing", kept, 1024).failed());
+    EXPECT_TRUE (copyAtomically (folder / "folder", kept, 1024).failed());
 
     EXPECT_EQ (kept.loadFileAsString(), "old");
     EXPECT_EQ (countEntries (folder), 1);

@@ -1,0 +1,40 @@
+#include "support/CheckedRead.h"
+#include "tests/helpers/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#if JUCE_LINUX
+#include <sys/stat.h>
+#endif
+
+namespace
+{
+TEST (CheckedRead, ReadsRegularFilesAndLinksToThemWithinTheirSize)
+{
+    const TemporaryFolder folder;
+    const auto file = folder.write ("file", "text");
+    ASSERT_TRUE (file.createSymbolicLink (folder / "link", true));
+
+    for (const auto& each : { file, folder / "link" })
+        EXPECT_EQ (readCheckedText (each, 4).value_or ("refused"), "text") << each.getFileName();
+
+    EXPECT_FALSE (readCheckedText (file, 3).has_value());
+    EXPECT_FALSE (readCheckedText (folder / "missing", 100).has_value());
+    EXPECT_FALSE (readCheckedText (folder.get(), 100).has_value());
+    EXPECT_FALSE (readCheckedText ({}, 100).has_value());
+}
+
+#if JUCE_LINUX
+TEST (CheckedRead, NeverOpensAPipeOrADevice)
+{
+    const TemporaryFolder folder;
+    const auto pipe = folder / "pipe";
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (folder / "device", true));
+
+    // Either would block, or feed the reader without end.
+    for (const auto& each : { pipe, folder / "device", juce::File ("/dev/zero") })
+        EXPECT_FALSE (readCheckedFile (each, 1 << 20).has_value()) << each.getFileName();
+}
+#endif
+} // namespace
