@@ -223,6 +223,7 @@ void ScalableMultiPageOpenGLEditor::managedTimerCallback()
         setSizeForScale (uiScale.get());
 
     collectStrandedInput();
+    focusKeeper.update();
     showSyncErrorIfNew();
 }
 

@@ -3,6 +3,7 @@
 #include "editor/opengl/ManagedOpenGLRenderer.h"
 #include "editor/pages/VerdantinePage.h"
 #include "editor/widgets/ManagedTimer.h"
+#include "editor/window/ClickFocusKeeper.h"
 #include "editor/window/SharedTooltipWindow.h"
 #include "editor/window/VerdantineNavBar.h"
 #include "editor/window/VerdantineResizableCornerComponent.h"
@@ -74,6 +75,7 @@ private:
     const WindowScaling scaling;
     std::unique_ptr<VerdantineLookAndFeel> lookAndFeel;
     SharedTooltipWindow tooltipWindow;
+    ClickFocusKeeper focusKeeper { *this };
 
     std::unique_ptr<VerdantineNavBar> navigationBar;
     std::unique_ptr<VerdantinePage> mainPage;
