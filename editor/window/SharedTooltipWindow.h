@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "editor/window/HoverTooltipWindow.h"
 
 #include <vector>
 
@@ -27,7 +27,7 @@ private:
     {
         static constexpr int initialDelayMilliseconds = 700;
 
-        juce::TooltipWindow window { nullptr, initialDelayMilliseconds };
+        HoverTooltipWindow window { nullptr, initialDelayMilliseconds };
         std::vector<juce::LookAndFeel*> candidates; // the last one is in use
     };
 

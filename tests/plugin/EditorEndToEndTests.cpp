@@ -226,6 +226,18 @@ TEST (EditorEndToEnd, ANewUserTakesTheTourAndPlaysThePlugin)
         [&] { return juce::PropertiesFile (settings, {}).getBoolValue (tutorialKeys::seen); }));
 }
 
+TEST (EditorEndToEnd, ATipShowsOnHoverBeforeAnyClick)
+{
+    EditorDriver::setTutorialSeen (true);
+    HostedPlugin plugin (builtFiles::getVst3());
+    EditorDriver editor (plugin);
+
+    // The tip goes below and to the right of the pointer, clear of the knob's own value box.
+    editor.waitForChange (juce::Rectangle (40, 8).withPosition (mixKnob.translated (40, 16)),
+                          [&] { editor.moveTo (mixKnob); });
+    editor.capture ("tooltip");
+}
+
 TEST (EditorEndToEnd, TwoEditorsCloseInEitherOrderAndTheModuleUnloads)
 {
     EditorDriver::setTutorialSeen (false);
