@@ -163,6 +163,17 @@ void PellucidorMainPage::setUpTutorial()
                 strips = strips.getUnion (band.strip.getBounds());
 
             return strips;
+        },
+        // Each fader's switches, which the next step explains.
+        [this]
+        {
+            juce::Rectangle<int> switches;
+
+            for (const auto& band : bands)
+                switches =
+                    switches.getUnion (band.mute.getBounds()).getUnion (band.solo.getBounds());
+
+            return switches;
         });
     tutorial.addStep (
         "Each channel has Solo, Mute, and On/Off buttons. Solo lets you hear just that part of the "

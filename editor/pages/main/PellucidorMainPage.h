@@ -60,5 +60,5 @@ private:
     WaveformDisplayOGL waveform;
 
     TextOverlayComponent bypassText { "BYPASSED" };
-    TutorialManager tutorial { *this };
+    TutorialManager tutorial { *this, uiScale };
 };

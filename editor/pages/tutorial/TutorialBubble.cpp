@@ -4,12 +4,12 @@
 
 namespace
 {
-constexpr int bubbleWidth = 260;
-constexpr int smallestHeight = 90;
-constexpr int heightBesidesText = 74;
-constexpr int pointerMargin = 12;
+constexpr int bodyWidth = 236;
+constexpr int smallestBodyHeight = 66;
+constexpr int bodyHeightBesidesText = 50;
+constexpr int pointerLength = 12;
 constexpr int contentInset = 10;
-constexpr int textWidth = bubbleWidth - 2 * (pointerMargin + contentInset);
+constexpr int textWidth = bodyWidth - 2 * contentInset;
 constexpr int buttonHeight = 20;
 constexpr int nextButtonWidth = 75;
 constexpr int exitButtonWidth = 50;
@@ -42,8 +42,6 @@ TutorialManager::Bubble::Bubble()
 {
     nextButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onNext); };
     exitButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onExit); };
-    nextButton.setFontHeight (buttonFontHeight);
-    exitButton.setFontHeight (buttonFontHeight);
 
     addAndMakeVisible (nextButton);
     addChildComponent (exitButton);
@@ -53,26 +51,73 @@ TutorialManager::Bubble::Bubble()
     setBufferedToImage (true);
 }
 
-void TutorialManager::Bubble::setStep (const juce::String& stepText, int stepNumber, int stepCount)
+void TutorialManager::Bubble::setStep (const juce::String& stepText,
+                                       int stepNumber,
+                                       int stepCount,
+                                       float shrink)
 {
     const auto isLast = stepNumber == stepCount;
 
     nextButton.setButtonText ("Next " + juce::String (stepNumber) + "/" + juce::String (stepCount));
     exitButton.setVisible (! isLast);
     runAgainBox.setVisible (isLast);
-    runAgainBox.setTicked (false);
+
+    // The same step again is only laid out afresh, for a page of another size.
+    if (stepNumber != shownStep)
+        runAgainBox.setTicked (false);
+
+    shownStep = stepNumber;
+
+    factor = shrink;
+    nextButton.setFontHeight (buttonFontHeight * factor);
+    exitButton.setFontHeight (buttonFontHeight * factor);
+    runAgainBox.setShrink (factor);
 
     text = stepText;
     layOutText();
 
-    const auto textHeight = static_cast<int> (std::ceil (textLayout.getHeight()));
-    setSize (bubbleWidth, std::max (smallestHeight, textHeight + heightBesidesText));
+    const auto textHeight = static_cast<int> (std::ceil (textLayout.getHeight() / factor));
+    bodySize = { scaled (bodyWidth),
+                 scaled (std::max (smallestBodyHeight, textHeight + bodyHeightBesidesText)) };
 }
 
-void TutorialManager::Bubble::pointAt (std::optional<juce::Point<float>> target)
+int TutorialManager::Bubble::getPointerLength() const noexcept
 {
-    pointerTarget = target;
+    return scaled (pointerLength);
+}
+
+void TutorialManager::Bubble::place (juce::Point<int> bodyPosition,
+                                     std::optional<juce::Point<int>> tip)
+{
+    const auto bodyInParent = bodySize + bodyPosition;
+
+    // One pixel more on each side, for the outline's stroke.
+    auto area = bodyInParent.expanded (1);
+
+    if (tip.has_value())
+        area = area.getUnion (juce::Rectangle<int> (*tip, *tip).expanded (1));
+
+    body = bodyInParent - area.getPosition();
+    localTip = tip.has_value() ? std::optional (*tip - area.getPosition()) : std::nullopt;
+
+    setBounds (area);
+    resized();
     repaint();
+}
+
+juce::Rectangle<int> TutorialManager::Bubble::getBodyBounds() const
+{
+    return body + getPosition();
+}
+
+std::optional<juce::Point<int>> TutorialManager::Bubble::getTip() const
+{
+    return localTip.has_value() ? std::optional (*localTip + getPosition()) : std::nullopt;
+}
+
+bool TutorialManager::Bubble::hitTest (int x, int y)
+{
+    return makeOutline().contains (static_cast<float> (x), static_cast<float> (y));
 }
 
 void TutorialManager::Bubble::paint (juce::Graphics& g)
@@ -89,13 +134,13 @@ void TutorialManager::Bubble::paint (juce::Graphics& g)
 
 void TutorialManager::Bubble::resized()
 {
-    textArea = getLocalBounds().reduced (pointerMargin + contentInset);
+    textArea = body.reduced (scaled (contentInset));
 
-    auto row = textArea.removeFromBottom (buttonHeight);
-    nextButton.setBounds (row.removeFromRight (nextButtonWidth));
-    runAgainBox.setBounds (row.withWidth (checkboxWidth));
-    row.removeFromRight (buttonGap);
-    exitButton.setBounds (row.removeFromRight (exitButtonWidth));
+    auto row = textArea.removeFromBottom (scaled (buttonHeight));
+    nextButton.setBounds (row.removeFromRight (scaled (nextButtonWidth)));
+    runAgainBox.setBounds (row.withWidth (scaled (checkboxWidth)));
+    row.removeFromRight (scaled (buttonGap));
+    exitButton.setBounds (row.removeFromRight (scaled (exitButtonWidth)));
 }
 
 void TutorialManager::Bubble::lookAndFeelChanged()
@@ -103,40 +148,49 @@ void TutorialManager::Bubble::lookAndFeelChanged()
     layOutText();
 }
 
+int TutorialManager::Bubble::scaled (int length) const
+{
+    return juce::roundToInt (static_cast<float> (length) * factor);
+}
+
 void TutorialManager::Bubble::layOutText()
 {
     juce::AttributedString styled;
     styled.setJustification (juce::Justification::centredLeft);
-    styled.append (text, getLookAndFeel().getAlertWindowFont().withHeight (fontHeight),
+    styled.append (text, getLookAndFeel().getAlertWindowFont().withHeight (fontHeight * factor),
                    findColour (VerdantineLookAndFeel::textColourId));
 
-    textLayout.createLayout (styled, static_cast<float> (textWidth));
+    textLayout.createLayout (styled, static_cast<float> (scaled (textWidth)));
     repaint();
 }
 
 juce::Path TutorialManager::Bubble::makeOutline() const
 {
-    const auto bodyArea = getLocalBounds().reduced (pointerMargin).toFloat();
-
-    juce::Path body;
-    body.addRoundedRectangle (bodyArea, cornerSize);
-
-    // On a small page the bubble may have to cover its target, and then has nowhere to point.
-    if (! pointerTarget.has_value() || bodyArea.contains (*pointerTarget))
-        return body;
-
-    juce::Point<float> nearestPoint;
-    const auto nearest = body.getNearestPoint (*pointerTarget, nearestPoint);
-    const auto length = body.getLength();
-    const auto baseStart = std::max (nearest - pointerHalfBase, 0.0f);
-    const auto baseEnd = std::min (nearest + pointerHalfBase, length);
+    const auto bodyArea = body.toFloat();
 
     juce::Path outline;
-    outline.startNewSubPath (body.getPointAlongPath (baseStart));
-    outline.lineTo (getLocalBounds().toFloat().getConstrainedPoint (*pointerTarget));
-    outline.lineTo (body.getPointAlongPath (baseEnd));
-    appendSection (outline, body, baseEnd, length);
-    appendSection (outline, body, 0.0f, baseStart);
+    outline.addRoundedRectangle (bodyArea, cornerSize * factor);
+
+    if (! localTip.has_value() || body.contains (*localTip))
+        return outline;
+
+    // The base sits on the body's edge where it is nearest to the tip, so that the pointer runs
+    // straight out towards what it shows.
+    const auto tip = localTip->toFloat();
+    const auto bodyPath = outline;
+    juce::Point<float> nearestPoint;
+    const auto nearest = bodyPath.getNearestPoint (tip, nearestPoint);
+    const auto length = bodyPath.getLength();
+    const auto halfBase = pointerHalfBase * factor;
+    const auto baseStart = std::max (nearest - halfBase, 0.0f);
+    const auto baseEnd = std::min (nearest + halfBase, length);
+
+    outline.clear();
+    outline.startNewSubPath (bodyPath.getPointAlongPath (baseStart));
+    outline.lineTo (tip);
+    outline.lineTo (bodyPath.getPointAlongPath (baseEnd));
+    appendSection (outline, bodyPath, baseEnd, length);
+    appendSection (outline, bodyPath, 0.0f, baseStart);
     outline.closeSubPath();
     return outline;
 }

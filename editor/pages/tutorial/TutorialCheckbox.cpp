@@ -24,6 +24,12 @@ void TutorialManager::StyledCheckbox::setTicked (bool shouldBeTicked)
     repaint();
 }
 
+void TutorialManager::StyledCheckbox::setShrink (float factor)
+{
+    shrink = factor;
+    repaint();
+}
+
 void TutorialManager::StyledCheckbox::mouseUp (const juce::MouseEvent& event)
 {
     if (event.mouseWasClicked() && getLocalBounds().contains (event.getPosition()))
@@ -32,7 +38,8 @@ void TutorialManager::StyledCheckbox::mouseUp (const juce::MouseEvent& event)
 
 void TutorialManager::StyledCheckbox::paint (juce::Graphics& g)
 {
-    auto area = getLocalBounds().toFloat();
+    g.addTransform (juce::AffineTransform::scale (shrink));
+    auto area = getLocalBounds().toFloat() / shrink;
     const auto box = area.removeFromLeft (boxSize).withSizeKeepingCentre (boxSize, boxSize);
     area.removeFromLeft (gapBeforeLabel);
 

@@ -11,10 +11,14 @@ public:
     [[nodiscard]] bool isTicked() const noexcept { return ticked; }
     void setTicked (bool);
 
+    /** Draws it smaller by this factor. */
+    void setShrink (float factor);
+
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
 
 private:
     juce::String label;
     bool ticked = false;
+    float shrink = 1.0f;
 };

@@ -6,28 +6,108 @@ namespace
 {
 constexpr int smallestReadyPage = 50;
 constexpr int retryIntervalMs = 50;
-constexpr int gapBelowTarget = 8;
+constexpr int positionStep = 4;
 
-/** The bubble does not shrink with the editor, and the buttons at its foot must stay on the page.
- */
-juce::Rectangle<int> keptWithinReach (juce::Rectangle<int> bubble, const juce::Component& page)
+/** A place for the body and where its pointer ends. */
+struct Placement
 {
-    const auto x = std::min (bubble.getX(), page.getWidth() - bubble.getWidth());
-    const auto y = std::min (std::max (0, bubble.getY()), page.getHeight() - bubble.getHeight());
-    return bubble.withPosition (std::max (0, x), y);
+    juce::Rectangle<int> body;
+    juce::Point<int> tip;
+
+    /** The body and the pointer's reach together, as far as covering things goes. */
+    [[nodiscard]] juce::Rectangle<int> getCoveredArea() const
+    {
+        return body.getUnion ({ tip.x - 1, tip.y, 2, 1 });
+    }
+};
+
+/** The left edge of a body centred over the target, as far as the page's edges allow. */
+int centredOver (juce::Rectangle<int> target, int width, int pageWidth)
+{
+    return std::clamp (target.getCentreX() - width / 2, 0, std::max (0, pageWidth - width));
+}
+
+/** Places at the given height, along the whole width of the page, pointing straight up or down
+    at the target wherever the body lies over it. */
+void addRow (std::vector<Placement>& placements,
+             juce::Rectangle<int> body,
+             juce::Rectangle<int> target,
+             int tipY,
+             int pageWidth)
+{
+    const auto place = [&] (int x)
+    {
+        const auto placed = body.withX (x);
+        const auto tipX = std::clamp (placed.getCentreX(), target.getX(), target.getRight() - 1);
+        placements.push_back ({ placed, { tipX, tipY } });
+    };
+
+    place (centredOver (target, body.getWidth(), pageWidth));
+
+    for (int x = 0; x + body.getWidth() <= pageWidth; x += positionStep)
+        place (x);
+}
+
+/** Above what must stay clear where the page has room for it, else below; a body that fits
+    neither way goes as near below as the page allows, within its edges. */
+std::vector<Placement> findPlacements (juce::Rectangle<int> size,
+                                       juce::Rectangle<int> target,
+                                       juce::Rectangle<int> clear,
+                                       int gap,
+                                       juce::Rectangle<int> page)
+{
+    std::vector<Placement> placements;
+    const auto above = size.withY (clear.getY() - gap - size.getHeight());
+    const auto below = size.withY (clear.getBottom() + gap);
+
+    if (above.getY() >= 0)
+        addRow (placements, above, target, target.getY(), page.getWidth());
+
+    if (below.getBottom() <= page.getBottom())
+        addRow (placements, below, target, target.getBottom(), page.getWidth());
+
+    if (placements.empty())
+    {
+        const auto lowest = std::max (0, page.getHeight() - size.getHeight());
+        const auto x = centredOver (target, size.getWidth(), page.getWidth());
+        placements.push_back (
+            { size.withPosition (x, std::min (below.getY(), lowest)), target.getCentre() });
+    }
+
+    return placements;
+}
+
+/** The placement that covers the fewest controls, and then the one nearest the target's centre. */
+Placement chooseAmong (const std::vector<Placement>& placements,
+                       const std::vector<juce::Rectangle<int>>& controls,
+                       juce::Rectangle<int> target)
+{
+    const auto cost = [&] (const Placement& placement)
+    {
+        const auto area = placement.getCoveredArea();
+        const auto covered = std::ranges::count_if (controls, [&] (juce::Rectangle<int> control)
+                                                    { return control.intersects (area); });
+        return std::pair (covered, std::abs (placement.body.getCentreX() - target.getCentreX()));
+    };
+
+    return *std::ranges::min_element (placements, {}, cost);
 }
 } // namespace
 
-TutorialManager::TutorialManager (juce::Component& pageToExplain) : page (pageToExplain) {}
+TutorialManager::TutorialManager (juce::Component& pageToExplain, UiScale scale)
+    : page (pageToExplain),
+      uiScale (scale)
+{
+}
 
 TutorialManager::~TutorialManager()
 {
     close (false);
 }
 
-void TutorialManager::addStep (juce::String text, TargetFunction target)
+void TutorialManager::addStep (juce::String text, TargetFunction target, TargetFunction keepClear)
 {
-    steps.push_back ({ std::move (text), std::move (target) });
+    steps.push_back ({ std::move (text), std::move (target), std::move (keepClear) });
 }
 
 void TutorialManager::addStep (juce::String text, const juce::Component* target)
@@ -93,7 +173,7 @@ void TutorialManager::updateOverlayBounds()
 
     overlay->setBounds (page.getLocalBounds());
     overlay->toFront (false);
-    overlay->bubble.setBounds (keptWithinReach (overlay->bubble.getBounds(), page));
+    showStep (currentStep);
 }
 
 bool TutorialManager::canAcceptRequest() const
@@ -122,35 +202,64 @@ void TutorialManager::showStep (int index)
     }
 
     currentStep = index;
-    overlay->bubble.setStep (steps[static_cast<std::size_t> (index)].text, index + 1, stepCount);
+    overlay->bubble.setStep (steps[static_cast<std::size_t> (index)].text, index + 1, stepCount,
+                             std::min (1.0f, uiScale.factor()));
     placeBubble();
 }
 
 void TutorialManager::placeBubble()
 {
     const auto& step = steps[static_cast<std::size_t> (currentStep)];
-    const auto target = step.target ? step.target() : juce::Rectangle<int>();
-
     auto& bubble = overlay->bubble;
-    auto area = bubble.getLocalBounds();
+    const auto size = bubble.getBodySize();
 
     if (! step.target)
     {
-        area.setCentre (page.getLocalBounds().getCentre());
-    }
-    else if (! target.isEmpty())
-    {
-        const auto above = target.getY() - area.getHeight();
-        area.setPosition (target.getX(), above >= 0 ? above : target.getBottom() + gapBelowTarget);
+        bubble.place (size.withCentre (page.getLocalBounds().getCentre()).getPosition(),
+                      std::nullopt);
+        return;
     }
 
-    area = keptWithinReach (area, page);
-    bubble.setBounds (area);
+    const auto target = step.target();
 
     if (target.isEmpty())
-        bubble.pointAt (std::nullopt);
-    else
-        bubble.pointAt ((target.getCentre() - area.getPosition()).toFloat());
+    {
+        bubble.place ({}, std::nullopt);
+        return;
+    }
+
+    const auto clear = step.keepClear ? target.getUnion (step.keepClear()) : target;
+    const auto placement = chooseAmong (
+        findPlacements (size, target, clear, bubble.getPointerLength(), page.getLocalBounds()),
+        findControlsOnPage(), target);
+    bubble.place (placement.body.getPosition(), placement.tip);
+}
+
+std::vector<juce::Rectangle<int>> TutorialManager::findControlsOnPage() const
+{
+    std::vector<juce::Rectangle<int>> controls;
+
+    const std::function<void (const juce::Component&)> visit = [&] (const juce::Component& parent)
+    {
+        for (const auto* child : parent.getChildren())
+        {
+            if (child == overlay.get() || ! child->isVisible())
+                continue;
+
+            // A label without text draws nothing that a bubble could hide.
+            if (const auto* label = dynamic_cast<const juce::Label*> (child);
+                label != nullptr && label->getText().isEmpty())
+                continue;
+
+            if (child->getNumChildComponents() == 0)
+                controls.push_back (page.getLocalArea (child, child->getLocalBounds()));
+            else
+                visit (*child);
+        }
+    };
+
+    visit (page);
+    return controls;
 }
 
 void TutorialManager::timerCallback()

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "editor/style/UiScale.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-/** A guided tour over a page: one bubble of text at a time, each pointing at what it explains.
-    The page stays usable meanwhile. Message thread only.
+/** A guided tour over a page: one bubble of text at a time, each pointing at what it explains and
+    covering none of it, nor, where the page has room, any other control. The page stays usable
+    meanwhile. Message thread only.
 */
 class TutorialManager final : private juce::Timer
 {
@@ -15,13 +18,15 @@ public:
     /** Gives the region that a step points at, in the page's coordinates. */
     using TargetFunction = std::function<juce::Rectangle<int>()>;
 
-    explicit TutorialManager (juce::Component& pageToExplain);
+    /** Below a scale of 1 the bubbles shrink with the page; above it they keep their size. */
+    explicit TutorialManager (juce::Component& pageToExplain, UiScale = {});
 
     /** Ends a running tour without calling onFinished. */
     ~TutorialManager() override;
 
-    /** A step without a target is centred on the page. */
-    void addStep (juce::String text, TargetFunction target = {});
+    /** A step without a target is centred on the page. The bubble covers neither the target nor
+        what keepClear gives, and points at the target across the latter. */
+    void addStep (juce::String text, TargetFunction target = {}, TargetFunction keepClear = {});
 
     /** The component must outlive the manager. */
     void addStep (juce::String text, const juce::Component* target);
@@ -57,6 +62,7 @@ private:
     {
         juce::String text;
         TargetFunction target;
+        TargetFunction keepClear;
     };
 
     static constexpr int noStep = -1;
@@ -65,9 +71,11 @@ private:
     [[nodiscard]] bool isPageReady() const;
     void showStep (int index);
     void placeBubble();
+    [[nodiscard]] std::vector<juce::Rectangle<int>> findControlsOnPage() const;
     void timerCallback() override;
 
     juce::Component& page;
+    UiScale uiScale;
     std::vector<Step> steps;
     int currentStep = noStep;
 

@@ -10,7 +10,8 @@ TutorialManager::Overlay::Overlay()
 
 bool TutorialManager::Overlay::hitTest (int x, int y)
 {
-    return bubble.getBounds().contains (x, y);
+    return bubble.getBounds().contains (x, y)
+           && bubble.hitTest (x - bubble.getX(), y - bubble.getY());
 }
 
 void TutorialManager::Overlay::paint (juce::Graphics& g)

@@ -2,7 +2,7 @@
 
 #include "editor/pages/tutorial/TutorialBubble.h"
 
-/** Dims the page and carries the bubble. Clicks beside the bubble reach the page. */
+/** Dims the page and carries the bubble. Clicks beside what the bubble draws reach the page. */
 class TutorialManager::Overlay final : public juce::Component
 {
 public:

@@ -2,6 +2,8 @@
 #include "editor/pages/main/PellucidorMainPageContainer.h"
 #include "editor/pages/tutorial/TutorialBubble.h"
 #include "editor/pages/tutorial/TutorialKeys.h"
+#include "editor/widgets/FilledToggleButton.h"
+#include "editor/widgets/VerticalSliderMacroComponent.h"
 #include "tests/helpers/editor/EditorFixture.h"
 
 #include <gtest/gtest.h>
@@ -107,9 +109,64 @@ TEST_F (TutorialTest, LeavesThePageUsableAndItsOwnButtonsWithinReachInASmallWind
 
     for (int step = 2; step <= numSteps; ++step)
     {
-        EXPECT_TRUE (page.getLocalBounds().contains (findShown<Bubble> (editor).getBounds()))
+        EXPECT_TRUE (page.getLocalBounds().contains (findShown<Bubble> (editor).getBodyBounds()))
             << step;
         clickButton (editor, nextText (step));
+    }
+}
+
+TEST_F (TutorialTest, TheFadersStepPointsAtThemAndCoversNoneOfTheirControls)
+{
+    for (const auto scale : { 0.5f, 1.0f, 2.0f })
+    {
+        fixture.setScale (scale);
+        auto& editor = fixture.open();
+        clickButton (editor, nextText (1));
+        auto& page = findShown<PellucidorMainPage> (editor);
+        const auto& bubble = findShown<Bubble> (editor);
+        const auto inPage = [&] (const juce::Component& child)
+        { return page.getLocalArea (&child, child.getLocalBounds()); };
+
+        juce::Rectangle<int> faders;
+        std::vector<const juce::Component*> controls;
+
+        for (auto* strip : findAll<VerticalSliderMacroComponent> (page))
+        {
+            faders = faders.getUnion (inPage (*strip));
+            controls.push_back (strip);
+        }
+
+        for (auto* button : findAll<FilledToggleButton> (page))
+            if (button->getName().containsIgnoreCase ("mute")
+                || button->getName().containsIgnoreCase ("solo"))
+                controls.push_back (button);
+
+        ASSERT_EQ (controls.size(), 12U);
+        const auto body = page.getLocalArea (bubble.getParentComponent(), bubble.getBodyBounds());
+        const auto tip = bubble.getTip();
+        const auto at = "at scale " + juce::String (scale);
+        EXPECT_TRUE (page.getLocalBounds().contains (body)) << at;
+        ASSERT_TRUE (tip.has_value()) << at;
+        EXPECT_TRUE (faders.expanded (1).contains (*tip) && ! faders.reduced (1).contains (*tip))
+            << "the tip lies on the faders' edge " << at;
+
+        // Neither the body nor the pointer hides any part of a control.
+        for (const auto* control : controls)
+        {
+            const auto area = inPage (*control);
+
+            for (auto y = area.getY(); y < area.getBottom(); y += 2)
+                for (auto x = area.getX(); x < area.getRight(); x += 2)
+                {
+                    const auto local = bubble.getLocalPoint (&page, juce::Point { x, y });
+                    ASSERT_FALSE (bubble.getLocalBounds().contains (local)
+                                  && const_cast<Bubble&> (bubble).hitTest (local.x, local.y))
+                        << control->getName() << " " << at;
+                }
+        }
+
+        fixture.takeSnapshot ("tutorial-faders-" + juce::String (scale));
+        fixture.close();
     }
 }
 
@@ -123,13 +180,13 @@ TEST (TutorialManager, PlacesTheBubbleByItsTarget)
     };
 
     const Case cases[] {
-        { "centred without a target", std::nullopt, "270 255 260 90" },
-        { "above, touching", { { 100, 90, 50, 20 } }, "100 0 260 90" },
-        { "below when it does not fit above", { { 100, 89, 50, 20 } }, "100 117 260 90" },
-        { "inside the right edge", { { 700, 300, 50, 20 } }, "540 210 260 90" },
-        { "inside the left edge", { { -20, 300, 50, 20 } }, "0 210 260 90" },
-        { "inside the bottom edge", { { 100, 10, 50, 580 } }, "100 510 260 90" },
-        { "in the corner for a target without area", { { 100, 300, 0, 20 } }, "0 0 260 90" },
+        { "centred without a target", std::nullopt, "282 267 236 66" },
+        { "above, with room for the pointer", { { 100, 90, 50, 20 } }, "7 12 236 66" },
+        { "below when it does not fit above", { { 100, 77, 50, 20 } }, "7 109 236 66" },
+        { "inside the right edge", { { 700, 300, 50, 20 } }, "564 222 236 66" },
+        { "inside the left edge", { { -20, 300, 50, 20 } }, "0 222 236 66" },
+        { "as low as it can when it fits neither way", { { 100, 10, 50, 580 } }, "7 534 236 66" },
+        { "in the corner for a target without area", { { 100, 300, 0, 20 } }, "0 0 236 66" },
     };
 
     VerdantineLookAndFeel lookAndFeel (nullptr);
@@ -145,7 +202,8 @@ TEST (TutorialManager, PlacesTheBubbleByItsTarget)
                                                    : TutorialManager::TargetFunction());
         tutorial.start();
 
-        EXPECT_EQ (findShown<Bubble> (page).getBounds().toString().toStdString(), testCase.bubble)
+        EXPECT_EQ (findShown<Bubble> (page).getBodyBounds().toString().toStdString(),
+                   testCase.bubble)
             << testCase.name;
     }
 }
