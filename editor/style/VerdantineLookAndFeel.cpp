@@ -2,6 +2,7 @@
 
 #include "editor/style/Drawing.h"
 #include "editor/style/Fonts.h"
+#include "editor/style/TooltipPlacement.h"
 #include "editor/widgets/VerdantineComboBox.h"
 #include "editor/widgets/VerdantineComboBoxLabel.h"
 
@@ -141,20 +142,22 @@ juce::Rectangle<int> VerdantineLookAndFeel::getTooltipBounds (const juce::String
                                                               juce::Point<int> screenPosition,
                                                               juce::Rectangle<int> parentArea)
 {
-    constexpr int horizontalGap = 10, verticalGap = 6;
+    constexpr int horizontalPadding = 10, verticalPadding = 6;
 
     const auto layout = layOutTooltip (text, findColour (juce::TooltipWindow::textColourId));
-    const auto width = static_cast<int> (layout.getWidth()) + horizontalGap;
-    const auto height = static_cast<int> (layout.getHeight()) + verticalGap;
+    const juce::Rectangle<int> size (static_cast<int> (layout.getWidth()) + horizontalPadding,
+                                     static_cast<int> (layout.getHeight()) + verticalPadding);
 
-    const auto x = screenPosition.x > parentArea.getCentreX()
-                       ? screenPosition.x - (width + horizontalGap)
-                       : screenPosition.x + horizontalGap;
-    const auto y = screenPosition.y > parentArea.getCentreY()
-                       ? screenPosition.y - (height + verticalGap)
-                       : screenPosition.y + verticalGap;
+    // A tip on the desktop is given the whole screen; one inside a window, that window alone.
+    auto window = parentArea;
 
-    return juce::Rectangle (x, y, width, height).constrainedWithin (parentArea);
+    if (const auto* under =
+            juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse())
+        if (const auto onScreen = under->getTopLevelComponent()->getScreenBounds();
+            parentArea.contains (onScreen))
+            window = onScreen;
+
+    return placeTooltip (size, screenPosition, window, parentArea);
 }
 
 void VerdantineLookAndFeel::drawTooltip (juce::Graphics& g,

@@ -1,3 +1,4 @@
+#include "editor/style/TooltipPlacement.h"
 #include "editor/widgets/VerdantineLabel.h"
 #include "tests/editor/widgets/WidgetFixture.h"
 #include "tests/helpers/Screen.h"
@@ -128,5 +129,37 @@ TEST_F (LookAndFeelTest, ATooltipWrapsAndOpensTowardTheMiddleOfTheScreen)
     EXPECT_LE (fromUpperLeft.getWidth(), 410);
     EXPECT_EQ (fromUpperLeft.getTopLeft(), juce::Point (110, 106));
     EXPECT_EQ (fromLowerRight.getBottomRight(), juce::Point (1490, 894));
+}
+
+TEST (TooltipPlacement, ATipStaysInItsWindowWhereItFitsAndAlwaysOnTheScreen)
+{
+    const juce::Rectangle screen (1600, 1000);
+    const juce::Rectangle editor (40, 40, 900, 612);
+    const juce::Rectangle<int> tip (134, 20);
+
+    const std::tuple<const char*, juce::Point<int>, juce::Rectangle<int>, juce::Rectangle<int>,
+                     const char*>
+        cases[] {
+            { "left of a pointer near the window's right edge",
+              { 900, 120 },
+              editor,
+              tip,
+              "756 126 134 20" },
+            { "above a pointer near its bottom", { 60, 600 }, editor, tip, "70 574 134 20" },
+            { "within the part of the window on the screen",
+              { 350, 50 },
+              { -100, 0, 500, 500 },
+              tip,
+              "206 56 134 20" },
+            { "across a window too narrow for it",
+              { 90, 120 },
+              { 40, 40, 100, 100 },
+              { 400, 20 },
+              "100 94 400 20" },
+            { "on the screen at its edge", { 1590, 990 }, screen, tip, "1446 964 134 20" },
+        };
+
+    for (const auto& [name, pointer, window, size, expected] : cases)
+        EXPECT_EQ (placeTooltip (size, pointer, window, screen).toString(), expected) << name;
 }
 } // namespace
