@@ -113,6 +113,13 @@ void PellucidorProcessor::setProcessorState (juce::var state, bool keepSettings,
             *sidechainSelect < VerdantineParameterBool::onThreshold ? 0.0f : 1.0f);
 }
 
+juce::StringArray PellucidorProcessor::getOlderStateKeys() const
+{
+    auto names = VerdantineAudioProcessor::getOlderStateKeys();
+    names.add (olderSidechainIdentifier);
+    return names;
+}
+
 bool PellucidorProcessor::handleStateProperty (const juce::String& name, float value)
 {
     if (name != olderSidechainIdentifier)

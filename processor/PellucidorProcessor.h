@@ -46,6 +46,7 @@ public:
 
 private:
     bool handleStateProperty (const juce::String& name, float value) override;
+    [[nodiscard]] juce::StringArray getOlderStateKeys() const override;
     [[nodiscard]] juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
     const std::unique_ptr<SignalPath> signalPath;

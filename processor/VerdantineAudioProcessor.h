@@ -9,6 +9,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 class MidiMappingManager;
 class VerdantinePresetManager;
@@ -135,10 +137,16 @@ protected:
     virtual bool handleStateProperty (const juce::String&, float) { return false; }
     virtual bool handleLegacyProperty (const juce::String& name, float value);
 
+    /** The names that those two take. */
+    [[nodiscard]] virtual juce::StringArray getOlderStateKeys() const;
+
     /** Called by every restore, once the values are in place. */
     virtual void stateRestored() {}
 
 private:
+    /** Every key that a processor state may hold, at any depth. */
+    [[nodiscard]] std::set<std::string, std::less<>> getStateKeys() const;
+
     /** Any thread, the audio thread too: only leaves a note for `timerCallback`. */
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override;
     void audioProcessorChanged (juce::AudioProcessor*,

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -19,35 +21,162 @@ constexpr size_t maximumXmlLength = 1024 * 1024;
 
 constexpr size_t unicodeEscapeLength = 6;
 
-/** Reads strings as the framework's parser does, single quotes included, so that the two agree on
-    what is a bracket for as long as the parser finds no error. */
-bool isNestedTooDeeply (const juce::String& text)
+// Far above the largest object the product writes, its processor state.
+constexpr int maximumJsonMembers = 4096;
+
+/** Copies JSON text with the members that a reader has no use for left out, and refuses it when
+    it is nested too deeply or, without a filter, has an object too large to be one of ours. The
+    framework's parser looks through an object's members before it adds one, so their number would
+    otherwise cost time quadratic in the text's length. One pass, so linear in it too.
+
+    Reads strings as the framework's parser does, single quotes included, so that the two agree on
+    the structure for as long as the parser finds no error. */
+class MemberFilter
 {
-    int depth = 0;
-    juce::juce_wchar openQuote = 0;
-    bool escaped = false;
-
-    for (auto position = text.getCharPointer(); ! position.isEmpty();)
+public:
+    MemberFilter (std::string_view textToRead, const JsonKeyFilter* keepToUse)
+        : text (textToRead),
+          keep (keepToUse)
     {
-        const auto character = position.getAndAdvance();
-
-        if (openQuote != 0)
-        {
-            if (character == openQuote && ! escaped)
-                openQuote = 0;
-
-            escaped = character == '\\' && ! escaped;
-        }
-        else if (character == '"' || character == '\'')
-            openQuote = character;
-        else if (character == ']' || character == '}')
-            --depth;
-        else if ((character == '[' || character == '{') && ++depth > maximumJsonDepth)
-            return true;
+        copy.reserve (text.size());
     }
 
-    return false;
-}
+    std::optional<std::string> run()
+    {
+        skipSpace();
+
+        if (at < text.size() && ! copyValue (0))
+            return std::nullopt;
+
+        return copy.append (text.substr (std::min (at, text.size())));
+    }
+
+private:
+    static bool isSpace (char character)
+    {
+        return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+    }
+
+    void skipSpace()
+    {
+        while (at < text.size() && isSpace (text[at]))
+            ++at;
+    }
+
+    bool takes (char character)
+    {
+        skipSpace();
+
+        if (at >= text.size() || text[at] != character)
+            return false;
+
+        copy += character;
+        ++at;
+        return true;
+    }
+
+    bool copyValue (int depth)
+    {
+        skipSpace();
+
+        if (at >= text.size())
+            return false;
+
+        const auto character = text[at];
+
+        if (character == '{' || character == '[')
+            return depth < maximumJsonDepth && copyContainer (depth + 1, character == '{');
+
+        if (character == '"' || character == '\'')
+            return copyString().has_value();
+
+        const auto start = at;
+
+        while (at < text.size() && ! isSpace (text[at]) && text[at] != ',' && text[at] != ']'
+               && text[at] != '}')
+            ++at;
+
+        copy.append (text.substr (start, at - start));
+        return at > start;
+    }
+
+    /** The text between the quotes. */
+    std::optional<std::string_view> copyString()
+    {
+        const auto quote = text[at];
+        const auto start = at;
+
+        for (++at; at < text.size(); ++at)
+        {
+            if (text[at] == '\\')
+                ++at;
+            else if (text[at] == quote)
+            {
+                copy.append (text.substr (start, ++at - start));
+                return text.substr (start + 1, at - start - 2);
+            }
+        }
+
+        return std::nullopt;
+    }
+
+    bool copyContainer (int depth, bool isObject)
+    {
+        const auto close = isObject ? '}' : ']';
+        copy += text[at++];
+
+        // The framework's parser takes a comma before the closing bracket too.
+        for (int members = 0, kept = 0;; ++members)
+        {
+            if (takes (close))
+                return true;
+
+            const auto mark = copy.size();
+
+            if (kept > 0)
+                copy += ',';
+
+            if (isObject)
+            {
+                skipSpace();
+
+                // Unlike a value, a key has double quotes.
+                if (at >= text.size() || text[at] != '"')
+                    return false;
+
+                const auto key = copyString();
+
+                if (! key.has_value() || ! takes (':') || ! copyValue (depth))
+                    return false;
+
+                // The product writes its keys plainly, so one with an escape is none of them.
+                if (keep != nullptr && (key->find ('\\') != key->npos || ! (*keep) (*key)))
+                    copy.resize (mark);
+                else
+                    ++kept;
+
+                if (keep == nullptr && members >= maximumJsonMembers)
+                    return false;
+            }
+            else if (copyValue (depth))
+                ++kept;
+            else
+                return false;
+
+            skipSpace();
+
+            if (at < text.size() && text[at] == ',')
+                ++at;
+            else if (at >= text.size() || text[at] != close)
+                return false;
+        }
+    }
+
+    const std::string_view text;
+    const JsonKeyFilter* const keep;
+    std::string copy;
+    size_t at = 0;
+};
 
 /** Whether the markup is small, stays within the depth, and declares no document type: one could
    define entities that expand without end, or name another file for the framework's parser to read.
@@ -165,14 +294,32 @@ void flattenInto (juce::DynamicObject& flat, const juce::var& state, const juce:
 }
 } // namespace
 
-juce::var parseJson (const juce::String& text)
+namespace
 {
+juce::var parseFiltered (const juce::String& text, const JsonKeyFilter* keep)
+{
+    const auto filtered = MemberFilter (text.toRawUTF8(), keep).run();
     juce::var root;
 
-    if (isNestedTooDeeply (text) || juce::JSON::parse (joinSurrogatePairs (text), root).failed())
+    if (! filtered.has_value()
+        || juce::JSON::parse (joinSurrogatePairs (juce::String::fromUTF8 (
+                                  filtered->data(), static_cast<int> (filtered->size()))),
+                              root)
+               .failed())
         return {};
 
     return root;
+}
+} // namespace
+
+juce::var parseJson (const juce::String& text)
+{
+    return parseFiltered (text, nullptr);
+}
+
+juce::var parseJson (const juce::String& text, const JsonKeyFilter& keep)
+{
+    return parseFiltered (text, &keep);
 }
 
 std::unique_ptr<juce::XmlElement> parseXml (const juce::String& text)
@@ -220,13 +367,26 @@ juce::Result JsonState::writeToFile (const juce::var& value, juce::File& file)
     return writeAtomically (file, juce::JSON::toString (value));
 }
 
-JsonDocument JsonDocument::parse (const juce::MemoryBlock& block)
+namespace
+{
+juce::String textBeforePadding (const juce::MemoryBlock& block)
 {
     const auto length = std::find (block.begin(), block.end(), '\0') - block.begin();
+    return juce::String::createStringFromData (block.getData(), static_cast<int> (length));
+}
+} // namespace
 
+JsonDocument JsonDocument::parse (const juce::MemoryBlock& block)
+{
     JsonDocument document;
-    document.root =
-        parseJson (juce::String::createStringFromData (block.getData(), static_cast<int> (length)));
+    document.root = parseJson (textBeforePadding (block));
+    return document;
+}
+
+JsonDocument JsonDocument::parse (const juce::MemoryBlock& block, const JsonKeyFilter& keep)
+{
+    JsonDocument document;
+    document.root = parseJson (textBeforePadding (block), keep);
     return document;
 }
 

@@ -29,6 +29,13 @@ juce::var listHostChanged (const Parameters& parameters)
     return identifiers;
 }
 
+/** The members of the MIDI mappings are controller numbers. */
+bool isControllerNumber (std::string_view key)
+{
+    return ! key.empty() && key.size() <= 3
+           && std::ranges::all_of (key, [] (char each) { return each >= '0' && each <= '9'; });
+}
+
 void markHostChanged (const Parameters& parameters, const juce::var& list)
 {
     juce::StringArray identifiers;
@@ -73,7 +80,13 @@ void VerdantineAudioProcessor::setStateInformation (const void* data, int sizeIn
 
     const juce::ScopedLock lock (stateLock);
 
-    const auto chunk = JsonDocument::parse ({ data, static_cast<size_t> (sizeInBytes) });
+    // A host may hand back a chunk with any number of members; those unknown are never parsed.
+    auto known = getStateKeys();
+    known.insert ({ keys::processorState, keys::midiMappings, keys::presetName, schnKey,
+                    propertiesKey, hostChangedKey });
+    const auto chunk =
+        JsonDocument::parse ({ data, static_cast<size_t> (sizeInBytes) }, [&] (std::string_view key)
+                             { return known.contains (key) || isControllerNumber (key); });
     const auto legacy = ! chunk.hasProperty (keys::processorState);
 
     if (legacy && chunk.getProperty (keys::legacyPluginId).toString() != product::pluginCode)

@@ -71,6 +71,36 @@ VerdantineAudioProcessor::getParameterValues (const juce::AudioProcessorParamete
     return values;
 }
 
+std::set<std::string, std::less<>> VerdantineAudioProcessor::getStateKeys() const
+{
+    std::set<std::string, std::less<>> known { keys::pluginId, keys::pluginVersion,
+                                               keys::legacyPluginId };
+
+    const auto addGroup = [&] (const juce::AudioProcessorParameterGroup& group)
+    {
+        known.insert (group.getID().toStdString());
+
+        for (const auto* each : group.getParameters (false))
+            if (const auto* parameter = dynamic_cast<const juce::RangedAudioParameter*> (each))
+                known.insert (
+                    { parameter->paramID.toStdString(),
+                      getKeyWithinGroup (parameter->paramID, group.getID()).toStdString() });
+    };
+
+    addGroup (getParameterTree());
+
+    for (const auto* subgroup : getParameterTree().getSubgroups (true))
+        addGroup (*subgroup);
+
+    for (const auto* parameter : extraParameters)
+        known.insert (parameter->paramID.toStdString());
+
+    for (const auto& name : getOlderStateKeys())
+        known.insert (name.toStdString());
+
+    return known;
+}
+
 void VerdantineAudioProcessor::setProcessorState (juce::var state, bool keepSettings, bool legacy)
 {
     const juce::ScopedLock lock (stateLock);
@@ -160,6 +190,11 @@ void VerdantineAudioProcessor::resetParameterIfMissing (VerdantineParameter& par
 {
     if (mayRestore (parameter.paramID, keepSettings))
         parameter.setValueWithGesture (parameter.getDefaultValue());
+}
+
+juce::StringArray VerdantineAudioProcessor::getOlderStateKeys() const
+{
+    return { SettingsParameters::olderOpenGLIdentifier };
 }
 
 bool VerdantineAudioProcessor::handleLegacyProperty (const juce::String& name, float value)

@@ -21,6 +21,20 @@ TEST (Json, RefusesNestingThatWouldOverflowTheStack)
     EXPECT_EQ (parseXml (R"(<!DOCTYPE a [<!ENTITY e "&e;">]><a>&e;</a>)"), nullptr);
 }
 
+TEST (Json, RefusesAnObjectLargerThanOursUnlessTheReaderNamesWhatItKeeps)
+{
+    juce::MemoryOutputStream members;
+
+    for (int index = 0; index < 5000; ++index)
+        members << "\"m" << index << "\": [{\"m\": 1}], ";
+
+    const auto text = "{" + members.toString() + R"("kept": {"m": 2, "kept": 3,}, "k\u0065pt": 4})";
+    EXPECT_TRUE (parseJson (text).isVoid());
+    EXPECT_EQ (
+        juce::JSON::toString (parseJson (text, [] (auto key) { return key == "kept"; }), true),
+        R"({"kept": {"kept": 3}})");
+}
+
 TEST (Json, TakesBracketsInTextAndLongListsForWhatTheyAre)
 {
     const auto text = "it's " + repeated ("[{", 500);

@@ -102,7 +102,7 @@ TEST_F (MidiMapping, AControllerThatIsFullOrWasJustHeldIsRefused)
 TEST_F (MidiMapping, TheTableTravelsInTheState)
 {
     restore (R"({ "processor_state": {},
-                  "midi_mappings": { "74": ["b", "a"], "9": ["steady"], "3": "a", "x": [5] } })");
+                  "midi_mappings": { "74": ["b", "a"], "9": ["steady"], "3": "a", "0": [5], "x": ["a"] } })");
 
     processor.setMidiMappings (parseJson (R"({ "1": ["a"] })"), true);
     processor.setMidiMappings (parseJson ("[]"), false);

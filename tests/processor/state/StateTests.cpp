@@ -184,6 +184,22 @@ TEST_F (State, AChunkThatIsNotOursChangesNothingAndTellsNobody)
     EXPECT_FALSE (spy.hasReceived ("processor_state_restored"));
 }
 
+TEST_F (State, MembersWithoutAUseCostNoMoreThanReadingThem)
+{
+    // The framework's parser alone would take hours over this many, far beyond a test's time.
+    juce::MemoryOutputStream unknown;
+
+    for (int index = 0; index < 1'000'000; ++index)
+        unknown << "\"u" << index << "\": " << index << ", ";
+
+    restore (R"({ "processor_state": { "plugin_id": "pl7x", )" + unknown.toString()
+             + R"("attacklevel": 6.5, "u": 1 }, )" + unknown.toString()
+             + R"("midi_mappings": { "7": ["attacklevel"] }, "preset_name": "Kept" })");
+
+    expectValues ({ { "attacklevel", 6.5f } });
+    EXPECT_EQ (processor.getPresetManager().getCurrentPresetName(), "Kept");
+}
+
 TEST_F (State, ValuesOfTheWrongTypeOrSizeAreReadAsZeroOrClamped)
 {
     processor.getInstanceProperties().setValue ("key", "kept");
