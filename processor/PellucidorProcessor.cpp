@@ -107,10 +107,20 @@ void PellucidorProcessor::setProcessorState (juce::var state, bool keepSettings,
 
     sidechainSelect.reset();
     VerdantineAudioProcessor::setProcessorState (std::move (state), keepSettings, legacy);
+}
 
+// Before the undo history is cleared, so that undo cannot take the restored value away again.
+void PellucidorProcessor::stateRestored()
+{
     if (sidechainSelect.has_value())
         signalPath->getStorage().sidechain->setValueWithGesture (
             *sidechainSelect < VerdantineParameterBool::onThreshold ? 0.0f : 1.0f);
+}
+
+void PellucidorProcessor::writePendingValuesToHistory()
+{
+    // Copying the state is the tree's one public way to write its values out at once.
+    std::ignore = parameterTree.copyState();
 }
 
 juce::StringArray PellucidorProcessor::getOlderStateKeys() const

@@ -47,6 +47,8 @@ public:
 private:
     bool handleStateProperty (const juce::String& name, float value) override;
     [[nodiscard]] juce::StringArray getOlderStateKeys() const override;
+    void stateRestored() override;
+    void writePendingValuesToHistory() override;
     [[nodiscard]] juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
     const std::unique_ptr<SignalPath> signalPath;

@@ -175,8 +175,13 @@ void VerdantineAudioProcessor::requestUndoHistoryClear()
 
 void VerdantineAudioProcessor::clearUndoHistoryIfRequested()
 {
-    if (! undoManager.isPerformingUndoRedo() && undoHistoryIsStale.exchange (false))
-        undoManager.clearUndoHistory();
+    if (undoManager.isPerformingUndoRedo() || ! undoHistoryIsStale.exchange (false))
+        return;
+
+    // Written later, the restored values would join the user's next changes in one undo, and so
+    // take the sound back to before the restore.
+    writePendingValuesToHistory();
+    undoManager.clearUndoHistory();
 }
 
 bool VerdantineAudioProcessor::canUndo() const

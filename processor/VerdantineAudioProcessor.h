@@ -143,6 +143,10 @@ protected:
     /** Called by every restore, once the values are in place. */
     virtual void stateRestored() {}
 
+    /** Writes the values that a parameter tree holds back for its timer into the undo history.
+        Message thread. */
+    virtual void writePendingValuesToHistory() {}
+
 private:
     /** Every key that a processor state may hold, at any depth. */
     [[nodiscard]] std::set<std::string, std::less<>> getStateKeys() const;

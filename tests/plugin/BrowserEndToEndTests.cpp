@@ -208,12 +208,12 @@ void chooseStepAndCompare (Instance& user, double savedLevel)
     user.expectAttack (savedLevel);
 }
 
-void changeAndUndo (Instance& user)
+void changeAndUndo (Instance& user, double levelBefore)
 {
     user.editor.waitForChange (juce::Rectangle (24, 20).withCentre (undoButton),
                                [&] { user.dragAttack (50); });
     user.editor.click (undoButton);
-    user.expectAttack (0.0);
+    user.expectAttack (levelBefore);
 }
 } // namespace
 
@@ -232,7 +232,7 @@ TEST (BrowserEndToEnd, ANewUserSavesAPresetAndFindsItAgain)
     user.reset();
 
     user = std::make_unique<Instance>();
-    changeAndUndo (*user);
+    changeAndUndo (*user, 0.0);
 
     // In the new instance the favourite leads the list.
     user->openPage (libraryButton);
@@ -240,6 +240,11 @@ TEST (BrowserEndToEnd, ANewUserSavesAPresetAndFindsItAgain)
     user->editor.click (rowName (0));
     user->expectCurrent ("Mine");
     user->expectAttack (level);
+
+    // Undo goes back to the preset just loaded, and no further.
+    user->editor.click (libraryButton);
+    user->awaitMainPage();
+    changeAndUndo (*user, level);
 }
 
 #endif

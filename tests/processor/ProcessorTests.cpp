@@ -74,6 +74,38 @@ TEST_F (Processor, OneUndoRevertsEverythingSinceTheLastRestore)
     EXPECT_FALSE (processor.getUndoManager().canUndo());
 }
 
+TEST_F (Processor, UndoGoesBackNoFurtherThanTheStateLastRestored)
+{
+    set ("mix", 30.0f);
+    set ("delta", 1.0f);
+    const auto loaded = save();
+    set ("mix", 60.0f);
+    set ("delta", 0.0f);
+    ASSERT_TRUE (pumpUntil ([&] { return processor.canUndo(); }));
+
+    restore (loaded);
+    set ("mix", 50.0f);
+    set ("attacklevel", -6.0f);
+    ASSERT_TRUE (pumpUntil ([&] { return processor.canUndo(); }));
+    pumpPendingMessages();
+
+    EXPECT_TRUE (processor.undo());
+    EXPECT_NEAR (get ("mix"), 30.0f, tolerance);
+    EXPECT_EQ (get ("delta"), 1.0f);
+    EXPECT_EQ (get ("attacklevel"), 0.0f);
+    EXPECT_FALSE (processor.canUndo());
+
+    // An older state sets the sidechain last of all.
+    restore (R"({ "processor_state": { "scselect": 0.5, "sidechain": 0 } })");
+    set ("mix", 40.0f);
+    ASSERT_TRUE (pumpUntil ([&] { return processor.canUndo(); }));
+    pumpPendingMessages();
+
+    EXPECT_TRUE (processor.undo());
+    EXPECT_EQ (get ("sidechain"), 1.0f);
+    EXPECT_EQ (get ("mix"), 100.0f);
+}
+
 TEST_F (Processor, ARestoreOnAnotherThreadLeavesTheClearingOfTheHistoryToTheMessageThread)
 {
     set ("delta", 1.0f);
