@@ -349,6 +349,35 @@ TEST_F (PresetSaving, AScanThatCouldNotReadAPresetKeepsItsMark)
 }
 #endif
 
+#if JUCE_LINUX
+TEST_F (PresetSaving, AFavouritesFileThatCannotBeReadIsNeverWrittenOver)
+{
+    const auto file = root.getChildFile (".favorites");
+    const auto tooLarge = juce::String::repeatedString ("0123456789abcdef\r\n", 1'000'000);
+
+    const std::pair<juce::String, std::filesystem::perms> cases[] {
+        { tooLarge, std::filesystem::perms::owner_read },
+        { "0123456789abcdef\r\n", std::filesystem::perms::none },
+    };
+
+    for (const auto& [text, permissions] : cases)
+    {
+        const ObeyedPermissions obeyed;
+        write (".favorites", text);
+        std::filesystem::permissions (toSystemPath (file), permissions);
+
+        const auto next = start();
+        next->manager.setFavourite (next->find ("Old")->getHash(), false);
+        next->manager.saveFavourites();
+        next->manager.rescan();
+        next->waitForWorker();
+
+        std::filesystem::permissions (toSystemPath (file), std::filesystem::perms::owner_all);
+        EXPECT_EQ (read (".favorites"), text);
+    }
+}
+#endif
+
 TEST_F (PresetSaving, FavouritesFollowTheSoundAndOnlyAScanPrunesThem)
 {
     const auto hash = instance->find ("Old")->getHash();
