@@ -1,5 +1,7 @@
 #include "editor/style/FreeTypeFace.h"
 
+#include "editor/style/UnhintedTypeface.h"
+
 #if JUCE_LINUX
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -65,16 +67,18 @@ private:
     juce::Path path;
 };
 
-class FreeTypeFace final : public juce::Typeface
+class FreeTypeFace final : public UnhintedTypeface
 {
 public:
     /** Takes over the library and the face. */
     FreeTypeFace (FT_Library libraryToOwn, FT_Face faceToOwn)
-        : Typeface (faceToOwn->family_name, faceToOwn->style_name),
+        : UnhintedTypeface (faceToOwn->family_name,
+                            faceToOwn->style_name,
+                            static_cast<float> (faceToOwn->ascender)
+                                / static_cast<float> (faceToOwn->ascender - faceToOwn->descender)),
           library (libraryToOwn),
           face (faceToOwn),
-          scale (1.0f / static_cast<float> (face->ascender - face->descender)),
-          ascent (static_cast<float> (face->ascender) * scale)
+          scale (1.0f / static_cast<float> (face->ascender - face->descender))
     {
     }
 
@@ -84,36 +88,13 @@ public:
         FT_Done_FreeType (library);
     }
 
-    float getAscent() const override { return ascent; }
-    float getDescent() const override { return 1.0f - ascent; }
-    float getHeightToPointsFactor() const override { return ascent; }
-
-    float getStringWidth (const juce::String& text) override
-    {
-        juce::Array<int> glyphs;
-        juce::Array<float> xOffsets;
-        getGlyphPositions (text, glyphs, xOffsets);
-        return xOffsets.getLast();
-    }
-
-    void getGlyphPositions (const juce::String& text,
-                            juce::Array<int>& glyphs,
-                            juce::Array<float>& xOffsets) override
+    PlacedGlyph placeGlyph (juce::juce_wchar character) override
     {
         const std::scoped_lock lock (mutex);
-        auto x = 0.0f;
-        xOffsets.add (x);
-
-        for (auto c = text.getCharPointer(); ! c.isEmpty(); ++c)
-        {
-            const auto glyph = FT_Get_Char_Index (face, static_cast<FT_ULong> (*c));
-            FT_Fixed advance = 0;
-            FT_Get_Advance (face, glyph, unscaledOutline, &advance);
-
-            x += static_cast<float> (advance) * scale;
-            glyphs.add (static_cast<int> (glyph));
-            xOffsets.add (x);
-        }
+        const auto glyph = FT_Get_Char_Index (face, static_cast<FT_ULong> (character));
+        FT_Fixed advance = 0;
+        FT_Get_Advance (face, glyph, unscaledOutline, &advance);
+        return { static_cast<int> (glyph), static_cast<float> (advance) * scale };
     }
 
     bool getOutlineForGlyph (int glyph, juce::Path& outline) override
@@ -139,19 +120,6 @@ public:
         return true;
     }
 
-    juce::EdgeTable*
-    getEdgeTableForGlyph (int glyph, const juce::AffineTransform& transform, float) override
-    {
-        juce::Path outline;
-
-        if (! getOutlineForGlyph (glyph, outline) || outline.isEmpty())
-            return nullptr;
-
-        const auto bounds = outline.getBoundsTransformed (transform);
-        return new juce::EdgeTable (bounds.getSmallestIntegerContainer().expanded (1, 0), outline,
-                                    transform);
-    }
-
     CharacterCoverage readCoverage() const
     {
         CharacterCoverage coverage;
@@ -168,7 +136,7 @@ public:
 private:
     const FT_Library library;
     const FT_Face face;
-    const float scale, ascent;
+    const float scale;
 
     // A face is not safe to use from two threads at once.
     std::mutex mutex;

@@ -1,6 +1,8 @@
 #include "BinaryData.h"
 #include "editor/style/FallbackTypeface.h"
 #include "editor/style/FontFileFacts.h"
+#include "editor/style/Fonts.h"
+#include "tests/editor/style/GlyphOutline.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,51 @@ public:
 
     std::vector<juce::juce_wchar> asked;
 };
+
+TEST (FallbackTypefaceTest, ANameInAnyScriptDrawsItsLettersBesideLatoItsOwn)
+{
+    const juce::ScopedJuceInitialiser_GUI framework;
+
+    // Latin, Japanese, Arabic, Chinese, Korean, and an emoji with the selector that asks for
+    // colour.
+    const auto name = juce::String (juce::CharPointer_UTF8 (
+        "Snap \xe5\xa4\x9c\xe6\x98\x8e\xe3\x81\x91 \xd9\x84\xd9\x8a\xd9\x84 "
+        "\xe4\xb8\xad \xed\x95\x9c \xe2\x9c\x93\xef\xb8\x8f"));
+    constexpr juce::juce_wchar unassigned = 0x0378, variationSelector = 0xfe0f;
+
+    for (const auto& font :
+         { fonts::regular (14.0f), fonts::bold (14.0f), fonts::regular (14.0f).italicised(),
+           fonts::forName ({}, "Narrow", 14) })
+    {
+        const auto missing = outlineOf (font, unassigned);
+
+        for (const auto character : name)
+        {
+            const auto outline = outlineOf (font, character);
+
+            if (character == variationSelector)
+            {
+                EXPECT_TRUE (outline.isEmpty()) << font.toString();
+            }
+            else if (character != ' ')
+            {
+                EXPECT_TRUE (outline.isNotEmpty() && outline != missing)
+                    << font.toString() << " draws a box for " << static_cast<int> (character);
+            }
+        }
+
+        juce::GlyphArrangement alone, mixed;
+        alone.addLineOfText (font, "Snap ", 0, 0);
+        mixed.addLineOfText (font, name, 0, 0);
+
+        for (int i = 0; i < alone.getNumGlyphs(); ++i)
+            EXPECT_EQ (mixed.getGlyph (i).getBounds(), alone.getGlyph (i).getBounds());
+
+        for (int i = alone.getNumGlyphs(); i < mixed.getNumGlyphs() - 1; ++i)
+            EXPECT_GT (mixed.getGlyph (i).getRight(), mixed.getGlyph (i).getLeft())
+                << font.toString() << " glyph " << i;
+    }
+}
 
 TEST (FallbackTypefaceTest, AsksTheSystemOncePerCharacterThatNoFaceHas)
 {
@@ -55,10 +102,12 @@ TEST (FontFileCoverageTest, ReadsTheCharactersOfAFontAndNothingOfABrokenOne)
 {
     const auto lato = readFontFileCoverage (latoFile, latoSize);
 
-    for (const juce::juce_wchar drawn : { 0x41, 0x7e, 0xe9, 0x0151, 0x20ac, 0x221e })
+    using Characters = std::initializer_list<juce::juce_wchar>;
+
+    for (const auto drawn : Characters { 0x41, 0x7e, 0xe9, 0x0151, 0x20ac, 0x221e })
         EXPECT_TRUE (lato.contains (drawn)) << static_cast<int> (drawn);
 
-    for (const juce::juce_wchar absent : { 0x1f, 0x0378, 0x591c, 0x0644, 0x1f3b8, 0xffff })
+    for (const auto absent : Characters { 0x1f, 0x0378, 0x591c, 0x0644, 0x1f3b8, 0xffff })
         EXPECT_FALSE (lato.contains (absent)) << static_cast<int> (absent);
 
     // A file cut anywhere in its first tables is read safely, and never claims a character.

@@ -1,6 +1,7 @@
 #include "editor/style/Fonts.h"
 #include "editor/style/VerdantineLookAndFeel.h"
 #include "editor/widgets/VerdantineComboBox.h"
+#include "tests/editor/style/GlyphOutline.h"
 #include "tests/editor/widgets/WidgetFixture.h"
 
 #include <set>
@@ -8,16 +9,6 @@
 namespace
 {
 using FontTest = WidgetFixture;
-
-juce::String outlineOf (const juce::Font& font, juce::juce_wchar character)
-{
-    juce::GlyphArrangement glyphs;
-    glyphs.addLineOfText (font.withHeight (100.0f), juce::String::charToString (character), 0, 0);
-
-    juce::Path outline;
-    glyphs.createPath (outline);
-    return outline.toString();
-}
 
 TEST_F (FontTest, EveryStyleHasAnEmbeddedTypefaceWhateverTheSystemHas)
 {
@@ -56,49 +47,6 @@ TEST_F (FontTest, EveryTypefaceDrawsEveryCharacterThatIsShownOrTyped)
             EXPECT_TRUE (outline.isNotEmpty() && outline != missing)
                 << font.toString() << " lacks " << static_cast<int> (character);
         }
-    }
-}
-
-TEST_F (FontTest, ANameInAnyScriptDrawsItsLettersBesideLatoItsOwn)
-{
-    // Latin, Japanese, Arabic, Chinese, Korean, and an emoji with the selector that asks for
-    // colour.
-    const auto name = juce::String (juce::CharPointer_UTF8 (
-        "Snap \xe5\xa4\x9c\xe6\x98\x8e\xe3\x81\x91 \xd9\x84\xd9\x8a\xd9\x84 "
-        "\xe4\xb8\xad \xed\x95\x9c \xe2\x9c\x93\xef\xb8\x8f"));
-    constexpr juce::juce_wchar unassigned = 0x0378, variationSelector = 0xfe0f;
-
-    for (const auto& font :
-         { fonts::regular (14.0f), fonts::bold (14.0f), fonts::regular (14.0f).italicised(),
-           fonts::forName ({}, "Narrow", 14) })
-    {
-        const auto missing = outlineOf (font, unassigned);
-
-        for (const auto character : name)
-        {
-            const auto outline = outlineOf (font, character);
-
-            if (character == variationSelector)
-            {
-                EXPECT_TRUE (outline.isEmpty()) << font.toString();
-            }
-            else if (character != ' ')
-            {
-                EXPECT_TRUE (outline.isNotEmpty() && outline != missing)
-                    << font.toString() << " draws a box for " << static_cast<int> (character);
-            }
-        }
-
-        juce::GlyphArrangement alone, mixed;
-        alone.addLineOfText (font, "Snap ", 0, 0);
-        mixed.addLineOfText (font, name, 0, 0);
-
-        for (int i = 0; i < alone.getNumGlyphs(); ++i)
-            EXPECT_EQ (mixed.getGlyph (i).getBounds(), alone.getGlyph (i).getBounds());
-
-        for (int i = alone.getNumGlyphs(); i < mixed.getNumGlyphs() - 1; ++i)
-            EXPECT_GT (mixed.getGlyph (i).getRight(), mixed.getGlyph (i).getLeft())
-                << font.toString() << " glyph " << i;
     }
 }
 
