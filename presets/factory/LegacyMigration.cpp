@@ -7,9 +7,9 @@
 
 namespace
 {
-/** The marks and the default preset are kept in the same form by both layouts, and they name
-    presets by their sound, which the migration leaves as it was. */
-constexpr std::array keptNames { favouritesFileName, defaultPresetFolderName };
+/** The marks, the featured authors and the default preset are kept in the same form by both
+    layouts, and the marks name presets by their sound, which the migration leaves as it was. */
+constexpr std::array keptNames { favouritesFileName, featuredFileName, defaultPresetFolderName };
 
 /** The first of "Name.ext", "Name (2).ext" and so on that is free or already holds this content.
     Repeating an interrupted copy therefore adds no duplicates.
@@ -71,6 +71,11 @@ StepFailure LegacyMigration::clearOldLayout (const InstallPlan::Migration& migra
         if (file.existsAsFile() && matchesPattern (file.getFileName(), migration.userGlob))
             if (auto failure = moveInto (file, workUserFolder))
                 return failure;
+
+    // The trigger can come back, with an older version installed over this one.
+    for (const auto& file : listChildren (userFolder))
+        if (auto failure = moveInto (file, workUserFolder))
+            return failure;
 
     for (const auto* name : keptNames)
         if (const auto kept = root.getChildFile (name); kept.exists())

@@ -5,11 +5,11 @@
 
 /** Moves a preset folder of the older layout aside and carries the user's own presets over.
 
-    The order is: back up the root, create the work folder, move the user's files, marks and
-    default preset into it, empty the root, move the files to "User" and the rest back to the root,
-    remove the work folder. Each step can be repeated, and the
-    work folder exists from the first change to the last, so finding one means "carry on".
-    The root itself is never removed, so it may be a link. The caller holds the installation's lock.
+    The order is: back up the root, create the work folder, move the user's files (those of the
+    older layout and any in "User"), marks, featured authors and default preset into it, empty the
+    root, move the files to "User" and the rest back to the root, remove the work folder. Each step
+    can be repeated, and the work folder exists from the first change to the last, so finding one
+    means "carry on". The root itself is never removed, so it may be a link. The caller holds the installation's lock.
 */
 class LegacyMigration
 {

@@ -6,12 +6,15 @@ const FileTree FactoryScene::oldLayout { { "00 Default Preset/Init.qnel", "old i
                                          { "~mine2.QNEL", "mine too" },
                                          { "Drums/Nested.qnel", "nested" },
                                          { ".favorites", "favourites" },
-                                         { ".default/default.qnel", "default" } };
+                                         { ".featured", "featured" },
+                                         { ".default/default.qnel", "default" },
+                                         { "User/Saved.vtn", "saved since" } };
 
 const FileTree FactoryScene::migratedLayout {
     { "Factory/A.vtn", "new a" },   { "Factory/B.vtn", "new b" },
     { "User/Mine.qnel", "mine" },   { "User/~mine2.QNEL", "mine too" },
-    { ".favorites", "favourites" }, { ".default/default.qnel", "default" }
+    { ".favorites", "favourites" }, { ".default/default.qnel", "default" },
+    { ".featured", "featured" },    { "User/Saved.vtn", "saved since" }
 };
 
 void FactoryScene::write (const juce::String& under, const FileTree& tree) const

@@ -36,7 +36,9 @@ TEST_F (Migration, HappensOnlyForTheManifestsTriggerAndWithItsPattern)
     stage (R"("migrate": {"trigger": "Drums/Nested.qnel", "user_glob": "MINE.qnel"})");
     EXPECT_EQ (run().state, SyncState::synced);
     EXPECT_EQ (read ("Product/Presets"), (FileTree { { "User/Mine.qnel", "mine" },
+                                                     { "User/Saved.vtn", "saved since" },
                                                      { ".favorites", "favourites" },
+                                                     { ".featured", "featured" },
                                                      { ".default/default.qnel", "default" } }));
 }
 
@@ -63,7 +65,8 @@ TEST_F (Migration, LosesNoFileToAnotherOfTheSameName)
     EXPECT_EQ (read ("Product/Old Presets"), backup);
     EXPECT_EQ (read ("Product/Presets/User"), (FileTree { { "Mine.qnel", "in transit" },
                                                           { "Mine (2).qnel", "mine" },
-                                                          { "~mine2.QNEL", "mine too" } }));
+                                                          { "~mine2.QNEL", "mine too" },
+                                                          { "Saved.vtn", "saved since" } }));
 }
 
 TEST_F (Migration, AnInterruptedOneIsFinishedByAManifestThatAsksForNone)
@@ -72,7 +75,8 @@ TEST_F (Migration, AnInterruptedOneIsFinishedByAManifestThatAsksForNone)
     stage (R"("payload": [])");
 
     EXPECT_TRUE (run().contentChanged);
-    EXPECT_EQ (read ("Product/Presets/User"), (FileTree { { "Stranded.qnel", "stranded" } }));
+    EXPECT_EQ (read ("Product/Presets/User"),
+               (FileTree { { "Stranded.qnel", "stranded" }, { "Saved.vtn", "saved since" } }));
 }
 
 TEST_F (Migration, AFailedBackupLeavesTheOldLayoutButInstallsThePayload)
