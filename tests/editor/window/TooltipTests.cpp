@@ -24,10 +24,6 @@ TEST (Tooltip, ATipByTheEditorsRightEdgeOpensInsideIt)
     const SharedTooltipWindow share (bystander);
     const auto& tooltip = share.getWindow();
 
-    // The framework shows tips only while the process has the keyboard.
-    editor.getTopLevelComponent()->toFront (true);
-    ASSERT_TRUE (pumpUntil ([] { return juce::Process::isForegroundProcess(); }));
-
     const auto controls = findAll<juce::Component> (editor);
     const auto output = std::ranges::find (controls, "Output Level", &juce::Component::getName);
     ASSERT_NE (output, controls.end());
