@@ -99,6 +99,7 @@ TEST_F (HostProgram, WithoutADisplayRendersItsOwnLoopAndSaysWhere)
     const auto printed = process.readAllProcessOutput();
     process.waitForProcessToFinish (-1);
     ASSERT_EQ (process.getExitCode(), 0u) << printed;
+    ASSERT_TRUE (printed.contains ("There is no display")) << printed;
     ASSERT_TRUE (printed.contains ("Rendered to ")) << printed;
 
     const auto said = printed.fromFirstOccurrenceOf ("Rendered to ", false, false);
@@ -112,10 +113,15 @@ TEST_F (HostProgram, RefusesInOneLineAndWritesNothing)
 {
     folder.write ("text.wav", "not a sound");
 
+    // The header still promises the whole loop.
+    juce::MemoryBlock sound;
+    (folder / "in.wav").loadFileAsData (sound);
+    (folder / "cut.wav").replaceWithData (sound.getData(), sound.getSize() / 2);
+
     for (const auto& [arguments, mention] : { std::pair { "@/missing.wav", "missing.wav" },
                                               { "@/text.wav", "text.wav" },
+                                              { "@/cut.wav", "damaged" },
                                               { "--sidechain @/in.wav", "sample rate" },
-                                              { "--set attack=6", "attack" },
                                               { "--set attacklevel=loud", "loud" },
                                               { "--set attacklevel=nan", "nan" },
                                               { "--set attacklevel=13", "13" },
@@ -134,5 +140,27 @@ TEST_F (HostProgram, RefusesInOneLineAndWritesNothing)
         EXPECT_TRUE (lines[0].contains (mention)) << lines[0];
         EXPECT_FALSE (output.exists());
     }
+}
+TEST_F (HostProgram, TellsWhatSetTakes)
+{
+    const auto shows =
+        [] (const juce::StringArray& lines, const char* identifier, const char* values)
+    {
+        return lines.strings.contains (juce::String ("  ")
+                                       + juce::String (identifier).paddedRight (' ', 16) + values);
+    };
+
+    for (const auto* asking : { "--help", "--set attack=6" })
+    {
+        SCOPED_TRACE (asking);
+        const auto [exitCode, lines] = run (asking);
+        EXPECT_EQ (exitCode, juce::String (asking) == "--help" ? 0u : 1u);
+        EXPECT_TRUE (shows (lines, "attacklevel", "-100 to 12 dB")) << lines.joinIntoString ("\n");
+        EXPECT_TRUE (shows (lines, "SDactive", "on or off"));
+        EXPECT_TRUE (shows (lines, "separation", "1 to 100 %"));
+    }
+
+    const auto refusal = run ("--set attacklevel=13").lines[0];
+    EXPECT_TRUE (refusal.endsWith ("which takes -100 to 12 dB")) << refusal;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/Json.h"
 #include "support/StateKeys.h"
 #include "tools/host/HostError.h"
+#include "tools/host/ParameterList.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
 
@@ -207,26 +208,38 @@ double HostedPlugin::getPlainValue (const juce::String& identifier) const
     return getSavedState()[keys::processorState][juce::Identifier (identifier)];
 }
 
+void HostedPlugin::setPlainValue (const juce::String& identifier, double plain)
+{
+    const auto state = getSavedState();
+    auto values = state[keys::processorState];
+    JsonState::setProperty (values, identifier, plain);
+
+    juce::MemoryBlock chunk;
+    JsonState::writeToMemoryBlock (state, chunk, 0);
+    setChunk (chunk);
+}
+
 void HostedPlugin::setParameter (const juce::String& identifier, const juce::String& text)
 {
     constexpr double tolerance = 1.0e-3;
 
-    if (const auto value = readValue (getParameter (identifier), text))
-    {
-        const auto state = getSavedState();
-        auto values = state[keys::processorState];
-        JsonState::setProperty (values, identifier, *value);
+    if (! getParameterIdentifiers().contains (identifier))
+        throw HostError ("There is no parameter " + identifier.quoted() + ". --set takes these:\n"
+                         + listParameters (*this));
 
-        juce::MemoryBlock chunk;
-        JsonState::writeToMemoryBlock (state, chunk, 0);
-        setChunk (chunk);
+    auto& parameter = getParameter (identifier);
+
+    if (const auto value = readValue (parameter, text))
+    {
+        setPlainValue (identifier, *value);
 
         // The plug-in alone knows its ranges: what it had to alter was not in them.
         if (std::abs (getPlainValue (identifier) - *value) <= tolerance)
             return;
     }
 
-    throw HostError (text.quoted() + " is not a value of " + identifier.quoted());
+    throw HostError (text.quoted() + " is not a value of " + identifier.quoted() + ", which takes "
+                     + describeValues (*this, identifier));
 }
 
 juce::var HostedPlugin::getSavedState() const

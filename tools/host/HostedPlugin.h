@@ -44,6 +44,9 @@ public:
         the state, since only there do both formats speak in units. */
     void setParameter (const juce::String& identifier, const juce::String& text);
 
+    /** Writes the number into the state as it is; the plug-in brings it within its range. */
+    void setPlainValue (const juce::String& identifier, double plain);
+
 private:
     [[nodiscard]] juce::var getSavedState() const;
     [[nodiscard]] bool isVst3() const;

@@ -3,6 +3,7 @@
 #include "tools/host/HostError.h"
 #include "tools/host/LoopPlayer.h"
 #include "tools/host/Options.h"
+#include "tools/host/ParameterList.h"
 #include "tools/host/PluginWindow.h"
 #include "tools/host/Render.h"
 
@@ -66,8 +67,20 @@ void run (const Options& options)
                             ? options.output
                             : builtFiles::getHostProgram().getSiblingFile ("rendered.wav");
 
+    if (options.output == none)
+        std::cout << "There is no display to play on, so the sound is rendered instead.\n";
+
     render (plugin, input, sidechain).write (output);
     std::cout << "Rendered to " << output.getFullPathName() << '\n';
+}
+
+void showHelp (const Options& options)
+{
+    std::cout << Options::usage;
+
+    HostedPlugin plugin (options.plugin);
+    std::cout << "\nParameters that --set takes, with their values:\n"
+              << listParameters (plugin) << '\n';
 }
 } // namespace
 
@@ -84,7 +97,7 @@ int main (int argc, char** argv)
             arguments.add (juce::String::fromUTF8 (argv[index]));
 
         if (const auto options = Options::parse (arguments); options.wantsHelp)
-            std::cout << Options::usage;
+            showHelp (options);
         else
             run (options);
 

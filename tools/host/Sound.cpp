@@ -10,6 +10,34 @@ namespace
 // A stereo floating-point WAV file of this length stays well inside the format's 32-bit sizes.
 constexpr juce::int64 maximumFrames = 1 << 28;
 constexpr juce::Range<double> sampleRates { 1000.0, 1.0e6 };
+
+/** A file that tells when it had less to give than was asked of it, since the readers make up
+    whatever a damaged file lacks with silence. */
+class WatchedFileStream final : public juce::InputStream
+{
+public:
+    explicit WatchedFileStream (const juce::File& file) : stream (file) {}
+
+    /** From now on, only the audio is read, which must all be there. */
+    void startWatching() noexcept { cameUpShort = false; }
+    [[nodiscard]] bool hasComeUpShort() const noexcept { return cameUpShort; }
+
+    int read (void* destination, int bytes) override
+    {
+        const auto got = stream.read (destination, bytes);
+        cameUpShort = cameUpShort || got < bytes;
+        return got;
+    }
+
+    juce::int64 getTotalLength() override { return stream.getTotalLength(); }
+    bool isExhausted() override { return stream.isExhausted(); }
+    juce::int64 getPosition() override { return stream.getPosition(); }
+    bool setPosition (juce::int64 position) override { return stream.setPosition (position); }
+
+private:
+    juce::FileInputStream stream;
+    bool cameUpShort = false;
+};
 } // namespace
 
 Sound Sound::read (const juce::File& file)
@@ -17,12 +45,16 @@ Sound Sound::read (const juce::File& file)
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
 
-    const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
     const auto refuse = [&] (const char* reason)
     { return HostError ("Cannot read " + file.getFullPathName() + ": " + reason); };
 
     if (! file.existsAsFile())
         throw refuse ("there is no such file");
+
+    auto watched = std::make_unique<WatchedFileStream> (file);
+    auto& stream = *watched;
+    const std::unique_ptr<juce::AudioFormatReader> reader (
+        formats.createReaderFor (std::move (watched)));
 
     if (reader == nullptr || ! sampleRates.contains (reader->sampleRate))
         throw refuse ("it is not a WAV or AIFF file");
@@ -36,8 +68,10 @@ Sound Sound::read (const juce::File& file)
     const auto frames = static_cast<int> (reader->lengthInSamples);
     Sound sound { { static_cast<int> (reader->numChannels), frames }, reader->sampleRate };
 
-    if (! reader->read (&sound.samples, 0, frames, 0, true, true))
-        throw refuse ("it is damaged");
+    stream.startWatching();
+
+    if (! reader->read (&sound.samples, 0, frames, 0, true, true) || stream.hasComeUpShort())
+        throw refuse ("it is damaged: it holds less audio than its header says");
 
     return sound;
 }
