@@ -3,6 +3,7 @@
 #include "presets/factory/Paths.h"
 #include "presets/format/PresetPaths.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -50,7 +51,9 @@ LegacyMigration::LegacyMigration (const juce::File& presetRoot, FileOperations& 
 
 StepFailure LegacyMigration::backUp()
 {
-    if (const auto error = copyChildren (root, backupFolder, {}))
+    std::set<juce::File> copiedFolders;
+
+    if (const auto error = copyChildren (root, backupFolder, copiedFolders))
         return SyncFailure { SyncCode::backupFailed, syncStep::migrate, backupFolder,
                              "backup before migration failed; presets left untouched", error };
 
@@ -117,10 +120,10 @@ bool LegacyMigration::matchesPattern (const juce::String& fileName, const juce::
 
 std::error_code LegacyMigration::copyInto (const juce::File& source,
                                            const juce::File& folder,
-                                           juce::Array<juce::File> entered)
+                                           std::set<juce::File>& copiedFolders)
 {
     if (source.isDirectory())
-        return copyChildren (source, fileAt (folder, source.getFileName()), std::move (entered));
+        return copyChildren (source, fileAt (folder, source.getFileName()), copiedFolders);
 
     const auto place = findPlaceFor (source, folder);
     const auto isDanglingLink = source.isSymbolicLink() && ! source.exists();
@@ -133,22 +136,29 @@ std::error_code LegacyMigration::copyInto (const juce::File& source,
 
 std::error_code LegacyMigration::copyChildren (const juce::File& source,
                                                const juce::File& target,
-                                               juce::Array<juce::File> entered)
+                                               std::set<juce::File>& copiedFolders)
 {
-    // A link back to a folder on the way here, or to one that holds the copy, would never end.
+    // A link back to a folder on the way here, or to one that holds the copy, would never end, and
+    // folders reached twice from each level would be copied an exponential number of times. Nothing
+    // behind a link is removed, so one copy of each folder is backup enough.
     const auto real = resolveLinks (source);
 
-    if (! entered.isEmpty()
-        && (entered.contains (real) || isAtOrBelow (resolveLinks (target), real)))
+    if (! copiedFolders.empty()
+        && (copiedFolders.contains (real) || isAtOrBelow (resolveLinks (target), real)))
         return {};
 
-    entered.add (real);
+    copiedFolders.insert (real);
 
     if (const auto error = files.createFolder (target))
         return error;
 
-    for (const auto& child : listChildren (source))
-        if (const auto error = copyInto (child, target, entered))
+    // Links last, so that a folder is copied where it really is if it is in here.
+    auto children = listChildren (source);
+    std::ranges::stable_partition (children, [] (const juce::File& child)
+                                   { return ! child.isSymbolicLink(); });
+
+    for (const auto& child : children)
+        if (const auto error = copyInto (child, target, copiedFolders))
             return error;
 
     return {};
@@ -163,7 +173,8 @@ StepFailure LegacyMigration::moveInto (const juce::File& source, const juce::Fil
         return std::nullopt;
 
     // No rename reaches a linked root on another drive.
-    auto error = copyInto (source, folder, {});
+    std::set<juce::File> copiedFolders;
+    auto error = copyInto (source, folder, copiedFolders);
 
     if (! error)
         error = files.removeRecursively (source);

@@ -3,13 +3,16 @@
 #include "presets/factory/FileOperations.h"
 #include "presets/factory/InstallPlan.h"
 
+#include <set>
+
 /** Moves a preset folder of the older layout aside and carries the user's own presets over.
 
     The order is: back up the root, create the work folder, move the user's files (those of the
     older layout and any in "User"), marks, featured authors and default preset into it, empty the
     root, move the files to "User" and the rest back to the root, remove the work folder. Each step
     can be repeated, and the work folder exists from the first change to the last, so finding one
-    means "carry on". The root itself is never removed, so it may be a link. The caller holds the installation's lock.
+    means "carry on". The root itself is never removed, so it may be a link. The caller holds the
+   installation's lock.
 */
 class LegacyMigration
 {
@@ -32,11 +35,12 @@ public:
                                               const juce::String& pattern);
 
 private:
-    [[nodiscard]] std::error_code
-    copyInto (const juce::File& source, const juce::File& folder, juce::Array<juce::File> entered);
+    [[nodiscard]] std::error_code copyInto (const juce::File& source,
+                                            const juce::File& folder,
+                                            std::set<juce::File>& copiedFolders);
     [[nodiscard]] std::error_code copyChildren (const juce::File& source,
                                                 const juce::File& target,
-                                                juce::Array<juce::File> entered);
+                                                std::set<juce::File>& copiedFolders);
     [[nodiscard]] StepFailure moveInto (const juce::File& source, const juce::File& folder);
     [[nodiscard]] StepFailure createFolder (const juce::File&);
     [[nodiscard]] StepFailure removeOld (const juce::File&);

@@ -113,6 +113,32 @@ TEST_F (Migration, AFileThatWillNotMoveKeepsTheOldRootUntilTheNextStart)
     EXPECT_EQ (read ("Product/Presets"), expected);
 }
 
+#if JUCE_LINUX
+TEST_F (Migration, BacksUpEachFolderOnceHoweverManyLinksLeadToIt)
+{
+    // Two ways from each level to the next: a copy that follows them all makes 2^levels copies.
+    constexpr auto levels = 10;
+    const auto level = [this] (int number)
+    { return number == 0 ? folders.presetRoot : folder / ("Elsewhere/" + juce::String (number)); };
+    write ("Elsewhere", { { juce::String (levels).toStdString() + "/Deep.qnel", "deep" } });
+
+    for (auto number = 0; number < levels; ++number)
+    {
+        level (number).createDirectory();
+
+        for (const auto* name : { "A", "B" })
+            ASSERT_TRUE (
+                level (number + 1).createSymbolicLink (level (number).getChildFile (name), false));
+    }
+
+    EXPECT_EQ (run().state, SyncState::synced);
+
+    auto backup = oldLayout;
+    backup[juce::String::repeatedString ("A/", levels).toStdString() + "Deep.qnel"] = "deep";
+    EXPECT_EQ (read ("Product/Old Presets"), backup);
+}
+#endif
+
 TEST (MigrationPattern, KnowsOnlyALeadingStar)
 {
     const std::tuple<const char*, const char*, bool> cases[] {
