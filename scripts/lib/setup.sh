@@ -23,7 +23,14 @@ display_packages=(
 mingw_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest)
 wine_packages=(wine wine64)
 
-# install_packages PACKAGE...: installs those that are missing.
+# How many compilers and tests run at once: PELLUCIDOR_JOBS, or else one for each core.
+jobs=${PELLUCIDOR_JOBS:-$(nproc)}
+if [[ ! $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "PELLUCIDOR_JOBS must be a whole number above 0, not \"$jobs\"" >&2
+    exit 2
+fi
+
+# install_packages PACKAGE...: installs those that are missing, with apt's progress on a terminal.
 install_packages() {
     local package missing=() as_root=()
 
@@ -37,8 +44,20 @@ install_packages() {
 
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+    local megabytes
+    megabytes=$(apt-get install --print-uris -qq --no-install-recommends "${missing[@]}" |
+        awk '{ bytes += $3 } END { printf "%.0f", bytes / 1e6 }')
+    echo "That is about $megabytes MB to download."
+
+    local install=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive
+        apt-get install -y --no-install-recommends)
+
+    if [[ -t 1 ]]; then
+        "${install[@]}" -o Dpkg::Progress-Fancy=1 "${missing[@]}"
+    else
+        "${install[@]}" -qq "${missing[@]}" >/dev/null
+    fi
 }
 
 # build PRESET [TARGET...]: configures build/PRESET and builds the targets, or all of it.
@@ -56,5 +75,5 @@ build() {
         cmake --preset "$preset" --log-level=WARNING "-D$setting" >/dev/null
     fi
 
-    cmake --build "build/$preset" --parallel "$(nproc)" --target "${@:-all}"
+    cmake --build "build/$preset" --parallel "$jobs" --target "${@:-all}"
 }
