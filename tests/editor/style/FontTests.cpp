@@ -106,8 +106,17 @@ TEST (FontLifetimeTest, TypefacesGoWithTheFrameworkAndComeBackWithIt)
     auto typeface = fonts::display (14.0f).getTypefacePtr();
     EXPECT_EQ (fonts::display (20.0f).getTypefacePtr(), typeface);
 
+    // Text that needed the system's fonts: they go with the typeface that found them.
+    auto text = fonts::regular (14.0f).getTypefacePtr();
+    juce::GlyphArrangement glyphs;
+    glyphs.addLineOfText (fonts::regular (14.0f), juce::CharPointer_UTF8 ("\xe5\xa4\x9c \xd9\x84"),
+                          0, 0);
+    glyphs.draw (juce::Graphics (juce::Image (juce::Image::ARGB, 40, 20, true)));
+    glyphs.clear();
+
     juce::DeletedAtShutdown::deleteAll();
     EXPECT_EQ (typeface->getReferenceCount(), 1);
+    EXPECT_EQ (text->getReferenceCount(), 1);
 
     EXPECT_EQ (fonts::display (14.0f).getTypefacePtr()->getName(), "Halcyra");
 }
