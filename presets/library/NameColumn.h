@@ -7,7 +7,13 @@
 #include <vector>
 
 /** A list of names, each with its rank in natural order, so that comparing two of them is comparing
-    two numbers. Names that differ only in case share a rank, and no others do. */
+    two numbers. Names that differ only in case share a rank, and no others do. Names that the
+    natural order holds equal rank in the order in which they first appear.
+
+    Appending and erasing give the ranks that building the column from the resulting list gives,
+    for a natural order that is consistent among the names, as it is among every set of names
+    found so far.
+*/
 class NameColumn
 {
 public:
@@ -30,10 +36,28 @@ public:
     /** The positions in the order of their names; those of one rank keep their order. Linear. */
     [[nodiscard]] std::vector<size_t> sortByRank (const std::vector<size_t>& positions) const;
 
+    /** Linear in the size, plus a logarithmic search for a name that is new. */
+    void append (const juce::String& name);
+
+    /** Removes the names from `first` up to `last`; those behind them move up. Linear. */
+    void erase (size_t first, size_t last);
+
 private:
+    [[nodiscard]] bool isBefore (Rank, Rank) const;
+    [[nodiscard]] std::optional<Rank> lastRank() const;
+    void findFirstPositions();
+    void renumber (const std::vector<Rank>& newRankOf);
+    void reorderTiesOf (Rank);
+
     std::vector<juce::String> names;
     std::vector<Rank> ranks;
     std::unordered_map<std::string, Rank> rankOfName;
+
+    /** The spelling of `lastName` that all spellings share. */
+    std::string lastKey;
+
+    /** For each rank, the position where it first appears. */
+    std::vector<size_t> firstPositions;
 };
 
 /** The one spelling that all spellings of a name share. */

@@ -14,6 +14,11 @@ NameColumn withCatchAll (std::vector<juce::String> names, const juce::String& ca
     return NameColumn (std::move (names), catchAll);
 }
 
+juce::String orCatchAll (const juce::String& name, const char* catchAll)
+{
+    return name.isEmpty() ? juce::String (catchAll) : name;
+}
+
 std::string makeSearchText (const Preset& preset, const juce::String& firstPathComponent)
 {
     std::string text;
@@ -33,6 +38,21 @@ std::string makeSearchText (const Preset& preset, const juce::String& firstPathC
     std::ranges::for_each (preset.getTags(), append);
     return text;
 }
+
+/** What a row holds besides the preset's own names. */
+struct RowTexts
+{
+    juce::String bank;
+    std::string folder, searchText;
+};
+
+RowTexts describe (const Preset& preset, const juce::File& root)
+{
+    const auto path = relativePathOf (preset.getFile(), root);
+    auto bank = bankNameOf (path);
+    auto searchText = makeSearchText (preset, bank.isEmpty() ? path : bank);
+    return { std::move (bank), std::string (folderOf (path.toRawUTF8())), std::move (searchText) };
+}
 } // namespace
 
 PresetIndex::PresetIndex (PresetList library, const juce::File& root)
@@ -42,16 +62,15 @@ PresetIndex::PresetIndex (PresetList library, const juce::File& root)
 
     for (const auto& preset : presets)
     {
-        const auto path = relativePathOf (preset->getFile(), root);
-        const auto bank = bankNameOf (path);
+        auto [bank, folder, searchText] = describe (*preset, root);
 
         rowsOfHash.emplace (preset->getHash(), allNames.size());
-        folders.add (folderOf (path.toRawUTF8()));
-        searchTexts.add (makeSearchText (*preset, bank.isEmpty() ? path : bank));
+        folders.add (folder);
+        searchTexts.add (searchText);
         allNames.push_back (preset->getName());
         allCategories.push_back (preset->getCategory());
         allAuthors.push_back (preset->getAuthor());
-        allBanks.push_back (bank);
+        allBanks.push_back (std::move (bank));
         allTags.insert (allTags.end(), preset->getTags().begin(), preset->getTags().end());
         firstTag.push_back (allTags.size());
     }
@@ -64,7 +83,69 @@ PresetIndex::PresetIndex (PresetList library, const juce::File& root)
     authors = NameColumn (std::move (allAuthors));
     banks = NameColumn (std::move (allBanks));
     tags = NameColumn (std::move (allTags));
+    sortByName();
+}
 
+void PresetIndex::addOrReplace (const std::shared_ptr<Preset>& preset, const juce::File& root)
+{
+    if (const auto old = std::ranges::find (presets, preset->getFile(), &Preset::getFile);
+        old != presets.end())
+        erase (static_cast<size_t> (old - presets.begin()));
+
+    const auto [bank, folder, searchText] = describe (*preset, root);
+
+    rowsOfHash.emplace (preset->getHash(), size());
+    presets.push_back (preset);
+    folders.add (folder);
+    searchTexts.add (searchText);
+    names.append (preset->getName());
+    categories.append (preset->getCategory());
+    categoryGroups.append (orCatchAll (preset->getCategory(), noCategory));
+    authors.append (preset->getAuthor());
+    authorGroups.append (orCatchAll (preset->getAuthor(), unknownAuthor));
+    banks.append (bank);
+    bankGroups.append (orCatchAll (bank, PresetBank::rootName));
+
+    for (const auto& tag : preset->getTags())
+        tags.append (tag);
+
+    firstTag.push_back (tags.size());
+    sortByName();
+}
+
+void PresetIndex::erase (size_t row)
+{
+    const auto position = static_cast<std::ptrdiff_t> (row);
+    const auto hash = presets[row]->getHash();
+    presets.erase (presets.begin() + position);
+    folders.erase (row);
+    searchTexts.erase (row);
+
+    for (auto* column :
+         { &names, &categories, &categoryGroups, &authors, &authorGroups, &banks, &bankGroups })
+        column->erase (row, row + 1);
+
+    const auto tagCount = firstTag[row + 1] - firstTag[row];
+    tags.erase (firstTag[row], firstTag[row + 1]);
+    firstTag.erase (firstTag.begin() + position + 1);
+
+    for (auto tag = firstTag.begin() + position + 1; tag != firstTag.end(); ++tag)
+        *tag -= tagCount;
+
+    for (auto [entry, end] = rowsOfHash.equal_range (hash); entry != end; ++entry)
+        if (entry->second == row)
+        {
+            rowsOfHash.erase (entry);
+            break;
+        }
+
+    for (auto& [otherHash, otherRow] : rowsOfHash)
+        if (otherRow > row)
+            --otherRow;
+}
+
+void PresetIndex::sortByName()
+{
     rowsByName.resize (size());
     std::iota (rowsByName.begin(), rowsByName.end(), size_t { 0 });
     rowsByName = names.sortByRank (rowsByName);

@@ -27,6 +27,10 @@ struct PresetIndex
     [[nodiscard]] size_t size() const { return presets.size(); }
     [[nodiscard]] PresetList presetsAt (const PresetRows&) const;
 
+    /** Takes the row of the preset's file out, if there is one, and adds the preset at the end:
+        the index is then the one that building it from that list gives. Linear in the size. */
+    void addOrReplace (const std::shared_ptr<Preset>&, const juce::File& root);
+
     /** For each row, whether its hash is one of these. */
     [[nodiscard]] RowMarks mark (const HashSet&) const;
 
@@ -50,6 +54,10 @@ struct PresetIndex
 
     PresetRows rowsByName;
     std::unordered_multimap<juce::String, size_t> rowsOfHash;
+
+private:
+    void erase (size_t row);
+    void sortByName();
 };
 
 /** Moves the marked rows to the front and keeps the order otherwise. */

@@ -151,8 +151,12 @@ void VerdantinePresetManager::setLibrary (PresetList presets)
 void VerdantinePresetManager::installLibrary (PresetList presets, AfterMove afterMove)
 {
     const juce::ScopedLock lock (getStateLock());
-
     library = std::make_unique<PresetIndex> (std::move (presets), presetRoot);
+    libraryChanged (afterMove);
+}
+
+void VerdantinePresetManager::libraryChanged (AfterMove afterMove)
+{
     favouriteRows = library->mark (favourites->getHashes());
     banks = listBanks (*library, presetRoot);
 
@@ -195,11 +199,10 @@ void VerdantinePresetManager::addAndLoad (const std::shared_ptr<Preset>& preset)
     if (worker->hasJob())
         addedDuringScan.push_back (preset);
 
-    auto presets = library->presets;
-    addOrReplace (presets, preset);
+    library->addOrReplace (preset, presetRoot);
 
     // Applying the outgoing preset on the way would let it be heard, and recorded by the host.
-    installLibrary (std::move (presets), AfterMove::keepSound);
+    libraryChanged (AfterMove::keepSound);
     loadPreset (preset, false, true);
     setNavigationList (&tree.userPresets);
     writeCache();

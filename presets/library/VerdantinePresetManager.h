@@ -232,6 +232,7 @@ private:
     void notify (void (Listener::*callback) (VerdantinePresetManager&));
 
     void installLibrary (PresetList, AfterMove);
+    void libraryChanged (AfterMove);
     void moveCurrentPresetIntoLibrary (AfterMove);
     void addAndLoad (const std::shared_ptr<Preset>&);
     void setRootHash (juce::String);
@@ -257,7 +258,7 @@ private:
     const juce::File presetRoot;
     const std::unique_ptr<const PresetReader> reader;
 
-    std::unique_ptr<const PresetIndex> library;
+    std::unique_ptr<PresetIndex> library;
     std::vector<std::shared_ptr<Bank>> banks;
     const std::unique_ptr<Favourites> favourites;
     std::vector<bool> favouriteRows;
