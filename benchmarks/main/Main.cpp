@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -14,6 +15,9 @@ struct DeclaredRatio
     std::string description, numerator, denominator;
     Ratio::Goal goal;
     double limit;
+
+    /** Instead of a benchmark's time. */
+    std::optional<double> fixedDenominator;
 };
 
 std::vector<DeclaredRatio>& declaredRatios()
@@ -47,15 +51,19 @@ public:
         auto allMet = ! anyFailed;
         std::cout << '\n' << std::fixed << std::setprecision (2);
 
-        for (const auto& [description, numerator, denominator, goal, limit] : declaredRatios())
+        for (const auto& [description, numerator, denominator, goal, limit, fixedDenominator] :
+             declaredRatios())
         {
-            if (! bestSeconds.contains (numerator) || ! bestSeconds.contains (denominator))
+            if (! bestSeconds.contains (numerator)
+                || ! (fixedDenominator.has_value() || bestSeconds.contains (denominator)))
             {
                 std::cout << description << ": not measured\n";
                 continue;
             }
 
-            const auto ratio = bestSeconds.at (numerator) / bestSeconds.at (denominator);
+            const auto ratio =
+                bestSeconds.at (numerator)
+                / (fixedDenominator.has_value() ? *fixedDenominator : bestSeconds.at (denominator));
             std::cout << description << ": " << ratio;
 
             if (goal != Ratio::reportOnly)
@@ -97,8 +105,15 @@ Ratio::Ratio (std::string description,
               Goal goal,
               double limit)
 {
+    declaredRatios().push_back ({ std::move (description), std::move (numerator),
+                                  std::move (denominator), goal, limit, std::nullopt });
+}
+
+Ratio::Ratio (
+    std::string description, std::string numerator, FixedTime denominator, Goal goal, double limit)
+{
     declaredRatios().push_back (
-        { std::move (description), std::move (numerator), std::move (denominator), goal, limit });
+        { std::move (description), std::move (numerator), {}, goal, limit, denominator.seconds });
 }
 
 int main (int argc, char** argv)

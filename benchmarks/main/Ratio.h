@@ -8,7 +8,8 @@
    };
 
     The names are the benchmarks' with their arguments. Each time is the best of its repetitions,
-    and CPU time unless the benchmark asks for real or manual time.
+    and CPU time unless the benchmark asks for real or manual time. The denominator may also be a
+    fixed time.
 */
 struct Ratio
 {
@@ -22,6 +23,19 @@ struct Ratio
     Ratio (std::string description,
            std::string numerator,
            std::string denominator,
+           Goal goal = reportOnly,
+           double limit = 0.0);
+
+    /** A time that the product has to keep to, such as one tick of the editor. */
+    struct FixedTime
+    {
+        double seconds;
+    };
+
+    /** The benchmark's time as a share of that. */
+    Ratio (std::string description,
+           std::string numerator,
+           FixedTime denominator,
            Goal goal = reportOnly,
            double limit = 0.0);
 };

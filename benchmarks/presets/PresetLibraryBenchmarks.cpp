@@ -107,6 +107,8 @@ void refilter (benchmark::State& state)
         library.manager.applyFilter();
 }
 
+/** Over a preset of the library, as the time that the message thread spends: the cache is
+    written on a thread of its own. */
 void save (benchmark::State& state)
 {
     StartedLibrary library (libraryFor (state));
@@ -115,20 +117,29 @@ void save (benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
         if (library.manager.savePreset (file, "Me", {}, "Drums", {}, {}, {}, false).failed())
             state.SkipWithError ("The save failed");
+
+    library.manager.waitForCache();
+}
+
+void withSizes (benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg (1'000)->Arg (10'000)->Unit (benchmark::kMillisecond)->Repetitions (3);
 }
 
 /** The CPU time of all threads counts, since the scan has one of its own. */
 void onBothSizes (benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Arg (1'000)->Arg (10'000)->MeasureProcessCPUTime()->Unit (benchmark::kMillisecond);
-    benchmark->Repetitions (3);
+    withSizes (benchmark->MeasureProcessCPUTime());
 }
+
+/** The editor's widgets share a timer of 20 Hz. */
+constexpr Ratio::FixedTime editorTick { 0.05 };
 
 BENCHMARK (readAndParse)->Apply (onBothSizes);
 BENCHMARK (scan)->Apply (onBothSizes);
 BENCHMARK (startFromCache)->Apply (onBothSizes);
 BENCHMARK (refilter)->Apply (onBothSizes);
-BENCHMARK (save)->Apply (onBothSizes);
+BENCHMARK (save)->Apply (withSizes)->UseRealTime();
 
 const Ratio ratios[] {
     { "Scan, 10,000 / 1,000 presets", "scan/10000", "scan/1000", Ratio::atMost, 15 },
@@ -136,6 +147,7 @@ const Ratio ratios[] {
       Ratio::atMost, 15 },
     { "Re-filter, 10,000 / 1,000", "refilter/10000", "refilter/1000", Ratio::atMost, 15 },
     { "Save, 10,000 / 1,000", "save/10000", "save/1000", Ratio::atMost, 15 },
+    { "Save at 10,000 / one tick of the editor", "save/10000", editorTick, Ratio::atMost, 1 },
     { "Scan / reading and parsing, 1,000", "scan/1000", "readAndParse/1000", Ratio::atMost, 3 },
     { "Scan / reading and parsing, 10,000", "scan/10000", "readAndParse/10000", Ratio::atMost, 3 },
     { "Start from the cache / scan, 1,000", "startFromCache/1000", "scan/1000", Ratio::atMost, 1 },

@@ -74,6 +74,11 @@ void LibraryWorker::setCacheConfirmed (bool isConfirmed)
     sharedFlags.cacheConfirmed = isConfirmed;
 }
 
+void LibraryWorker::setCacheConfirmed (const juce::File& presetRoot, bool isConfirmed)
+{
+    sharedFlagsFor (presetRoot).cacheConfirmed = isConfirmed;
+}
+
 FactorySyncResult LibraryWorker::getLastSyncResult() const
 {
     const std::scoped_lock lock (syncMutex);

@@ -42,6 +42,9 @@ public:
     /** Once the cache is confirmed, later instances in this process take it unchecked. */
     void setCacheConfirmed (bool);
 
+    /** The same for any thread, also once the root's workers are gone. */
+    static void setCacheConfirmed (const juce::File& presetRoot, bool);
+
     /** True from the start of a job until finish(). No other job starts meanwhile. */
     [[nodiscard]] bool hasJob() const { return busy; }
 

@@ -11,6 +11,7 @@
 #include "presets/library/FeaturedNames.h"
 #include "presets/library/LibraryWorker.h"
 #include "presets/library/PresetCache.h"
+#include "presets/library/PresetCacheWriter.h"
 
 #include <algorithm>
 
@@ -49,7 +50,8 @@ VerdantinePresetManager::VerdantinePresetManager (
       featured (std::make_unique<FeaturedNames>()),
       slots (std::make_unique<ComparisonSlots>()),
       worker (std::make_unique<LibraryWorker> (
-          environment, *reader, static_cast<juce::ActionBroadcaster&> (*this)))
+          environment, *reader, static_cast<juce::ActionBroadcaster&> (*this))),
+      cacheWriter (PresetCacheWriter::of (presetRoot))
 {
     // Without its folder the library is merely empty.
     presetRoot.createDirectory();
@@ -229,6 +231,7 @@ juce::String VerdantinePresetManager::getBankName (const std::shared_ptr<Preset>
 //==================================================================================================
 bool VerdantinePresetManager::loadCache()
 {
+    cacheWriter->waitUntilWritten();
     auto cached = readPresetCache (presetRoot);
 
     if (! cached.has_value())
@@ -249,9 +252,14 @@ void VerdantinePresetManager::writeCache()
 {
     // A library that still waits for its scan must not pass for the whole of it. A failed write
     // costs the next start a scan and nothing more.
-    if (rootHash.isNotEmpty()
-        && writePresetCache (presetRoot, { library->presets, rootHash }).failed())
-        worker->setCacheConfirmed (false);
+    if (rootHash.isNotEmpty())
+        cacheWriter->write ({ library->presets, rootHash }, [root = presetRoot]
+                            { LibraryWorker::setCacheConfirmed (root, false); });
+}
+
+void VerdantinePresetManager::waitForCache()
+{
+    cacheWriter->waitUntilWritten();
 }
 
 void VerdantinePresetManager::rescan()

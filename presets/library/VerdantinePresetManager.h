@@ -18,6 +18,7 @@ class ComparisonSlots;
 class Favourites;
 class FeaturedNames;
 class LibraryWorker;
+class PresetCacheWriter;
 class PresetReader;
 
 /** One processor's preset library: its lists, its filter, the current preset and the A/B slots.
@@ -100,6 +101,10 @@ public:
 
     /** Empties the library and reads every file again. Does nothing while the worker exists. */
     void rescan();
+
+    /** Returns once the cache file holds the library as this instance, or another of the same
+        root, last wrote it. The file is written on a thread of its own. */
+    void waitForCache();
 
     /** True from the start of a scan or of the start-up job until its outcome has been handled. */
     [[nodiscard]] bool isStartupThreadRunning() const;
@@ -291,6 +296,7 @@ private:
 
     juce::ListenerList<Listener> listeners;
     std::unique_ptr<LibraryWorker> worker;
+    const std::shared_ptr<PresetCacheWriter> cacheWriter;
 
     JUCE_DECLARE_NON_COPYABLE (VerdantinePresetManager)
 };

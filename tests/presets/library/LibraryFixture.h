@@ -35,9 +35,11 @@ public:
 
     ~Instance() override { gate.open.signal(); }
 
+    /** Also until the cache holds what the worker's outcome led to. */
     void waitForWorker()
     {
         ASSERT_TRUE (pumpUntil ([this] { return ! manager.isStartupThreadRunning(); }));
+        manager.waitForCache();
     }
 
     /** Returns once the worker, which `start` starts, has listed the folder and is held up. */

@@ -129,6 +129,7 @@ TEST_F (PresetSaving, AfterASaveTheLibraryItsCacheAndItsHashAreThoseOfAFullScan)
                 library.savePreset (file, author, address, "Keys", {}, { "soft" }, {}, true)
                     .wasOk());
 
+            library.waitForCache();
             const auto cache = read (".cache");
             ASSERT_TRUE (
                 writePresetCache (root, { library.getAllPresets(), computeRootHash (root) })
@@ -165,6 +166,7 @@ TEST_F (PresetSaving, APresetSavedDuringAScanIsKeptWithItsMark)
     instance->holdWorker ([this] { manager.rescan(); });
     const auto cache = read (".cache");
     ASSERT_TRUE (instance->save ("New.vtn", {}, true).wasOk());
+    manager.waitForCache();
     EXPECT_EQ (read (".cache"), cache) << "the library is not whole yet";
 
     instance->releaseWorker();
