@@ -185,8 +185,9 @@ std::vector<std::string> foldOneLevel (const std::vector<std::string>& sortedEnt
 
 PresetFileListing listPresetFiles (const juce::File& root, const std::atomic<bool>& cancelled)
 {
+    // A root on a disk that is away for now may hold presets still.
     if (! root.isDirectory())
-        return {};
+        return { .paths = {}, .missedSome = true };
 
     return FolderWalk (root, cancelled).takeListing();
 }

@@ -13,8 +13,8 @@ struct PresetFileListing
 {
     std::vector<juce::String> paths;
 
-    /** A link led nowhere, or a folder could not be listed: presets behind them may still be
-        there. */
+    /** A link led nowhere, or a folder could not be listed, the root itself included: presets
+        behind them may still be there. */
     bool missedSome = false;
 };
 

@@ -308,14 +308,16 @@ TEST_F (PresetSaving, InstancesMergeTheirFavourites)
 TEST_F (PresetSaving, AScanThatCouldNotReadAPresetKeepsItsMark)
 {
     const auto disk = folder / "Disk";
-    const auto away = folder / "Disk away";
     const auto mine = writePresetFile (disk.getChildFile ("Mine.vtn"), {}, 98);
     ASSERT_TRUE (disk.createSymbolicLink (root.getChildFile ("Disk"), false));
 
-    const auto hide = [&] (bool hidden)
+    const auto takeAway = [] (const juce::File& place)
     {
-        const auto [from, to] = hidden ? std::pair (disk, away) : std::pair (away, disk);
-        ASSERT_TRUE (from.moveFileTo (to));
+        return [place] (bool away)
+        {
+            const auto elsewhere = place.getSiblingFile ("Away");
+            ASSERT_TRUE ((away ? place : elsewhere).moveFileTo (away ? elsewhere : place));
+        };
     };
 
     const auto forbid = [&] (bool forbidden)
@@ -325,7 +327,8 @@ TEST_F (PresetSaving, AScanThatCouldNotReadAPresetKeepsItsMark)
                                                 : std::filesystem::perms::owner_read);
     };
 
-    const std::function<void (bool)> waysToMakeItUnreadable[] { hide, forbid };
+    const std::function<void (bool)> waysToMakeItUnreadable[] { takeAway (disk), takeAway (root),
+                                                                forbid };
 
     for (const auto& makeUnreadable : waysToMakeItUnreadable)
     {
@@ -340,7 +343,7 @@ TEST_F (PresetSaving, AScanThatCouldNotReadAPresetKeepsItsMark)
         makeUnreadable (true);
         instance->manager.rescan();
         instance->waitForWorker();
-        EXPECT_EQ (instance->all(), "Old");
+        EXPECT_FALSE (instance->all().contains ("Mine"));
         makeUnreadable (false);
 
         instance->manager.rescan();
