@@ -9,6 +9,7 @@
 #include "presets/library/DefaultPresetFile.h"
 #include "presets/library/Favourites.h"
 #include "presets/library/FeaturedNames.h"
+#include "presets/library/HeardValues.h"
 #include "presets/library/LibraryWorker.h"
 #include "presets/library/PresetCache.h"
 #include "presets/library/PresetCacheWriter.h"
@@ -49,6 +50,7 @@ VerdantinePresetManager::VerdantinePresetManager (
       favourites (std::make_unique<Favourites> (presetRoot)),
       featured (std::make_unique<FeaturedNames>()),
       slots (std::make_unique<ComparisonSlots>()),
+      heardValues (std::make_unique<HeardValues>()),
       worker (std::make_unique<LibraryWorker> (
           environment, *reader, static_cast<juce::ActionBroadcaster&> (*this))),
       cacheWriter (PresetCacheWriter::of (presetRoot))

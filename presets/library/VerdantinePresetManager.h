@@ -17,6 +17,7 @@ struct PresetIndex;
 class ComparisonSlots;
 class Favourites;
 class FeaturedNames;
+class HeardValues;
 class LibraryWorker;
 class PresetCacheWriter;
 class PresetReader;
@@ -290,7 +291,8 @@ private:
     bool randomised = false;
     const std::unique_ptr<ComparisonSlots> slots;
 
-    // The audio thread writes these two, and a timer passes the changes on.
+    // The audio thread writes these, and a timer passes the changes on.
+    const std::unique_ptr<HeardValues> heardValues;
     std::atomic<bool> modified { false };
     std::atomic<int> unreportedChanges { 0 };
 

@@ -1,6 +1,7 @@
 // The sound that the user is working on: the current preset, its neighbours and the A/B slots.
 
 #include "presets/library/ComparisonSlots.h"
+#include "presets/library/HeardValues.h"
 #include "presets/library/VerdantinePresetManager.h"
 
 #include <algorithm>
@@ -76,13 +77,14 @@ bool VerdantinePresetManager::hasCurrentPresetName() const
 //==================================================================================================
 void VerdantinePresetManager::audioProcessorParameterChanged (juce::AudioProcessor* processor,
                                                               int index,
-                                                              float /*newValue*/)
+                                                              float newValue)
 {
     // This may be the audio thread, where even posting a message would lock and allocate.
     const auto* parameter = dynamic_cast<const juce::AudioProcessorParameterWithID*> (
         processor->getParameters()[index]);
 
-    if (parameter == nullptr || owner.isSettingParameter (parameter->paramID))
+    if (parameter == nullptr || owner.isSettingParameter (parameter->paramID)
+        || ! heardValues->changes (index, newValue))
         return;
 
     const auto wasModified = modified.exchange (true);

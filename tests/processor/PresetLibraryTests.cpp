@@ -3,6 +3,7 @@
 #include "tests/helpers/PresetLibraryGenerator.h"
 #include "tests/processor/ProcessorFixture.h"
 
+#include <optional>
 #include <thread>
 
 namespace
@@ -79,6 +80,37 @@ TEST_F (ProcessorWithPresets, AScanThatEndsJustAfterARestoreLeavesTheHostsSound)
     pumpPendingMessages();
     EXPECT_NEAR (get ("attacklevel"), -50.0f, tolerance);
     EXPECT_EQ (manager.getCurrentPreset(), nullptr);
+}
+
+// A host may keep every value as the plug-in last told it, and send them all back after it has
+// restored the state, which brings the same sound back but not always the same last bit.
+TEST_F (ProcessorWithPresets, AHostsEchoOfTheValuesItKeptLeavesARestoredSoundAsSaved)
+{
+    auto& mix = parameter ("mix");
+    std::optional<float> kept;
+
+    for (auto value = 0.9f; value < 1.0f && ! kept.has_value();
+         value = std::nextafter (value, 1.0f))
+    {
+        mix.setValueNotifyingHost (value);
+        restore (save());
+        pumpPendingMessages();
+
+        if (mix.getValue() != value)
+            kept = value;
+    }
+
+    ASSERT_TRUE (kept.has_value()) << "every value came back to the last bit";
+    ASSERT_FALSE (manager.isPresetModified());
+    ASSERT_TRUE (manager.areSlotsEqual());
+
+    mix.setValueNotifyingHost (*kept);
+    EXPECT_FALSE (manager.isPresetModified());
+    EXPECT_TRUE (manager.areSlotsEqual());
+
+    mix.setValueNotifyingHost (0.5f);
+    EXPECT_TRUE (manager.isPresetModified());
+    EXPECT_FALSE (manager.areSlotsEqual());
 }
 
 TEST_F (ProcessorWithPresets, PresetsAreLoadedSavedAndScannedWhileTheHostPlaysAndRestores)

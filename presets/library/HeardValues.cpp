@@ -1,0 +1,29 @@
+#include "presets/library/HeardValues.h"
+
+#include <juce_core/juce_core.h>
+
+#include <cmath>
+
+namespace
+{
+// Far less than a control can be moved by, and far more than a float's rounding near 1.
+constexpr float roundingOnly = 1.0e-6f;
+
+// No parameter has this value, so that the first one heard is always a change.
+constexpr float nothingHeard = -1.0f;
+} // namespace
+
+HeardValues::HeardValues()
+{
+    for (auto& value : values)
+        value = nothingHeard;
+}
+
+bool HeardValues::changes (int index, float normalisedValue) noexcept
+{
+    if (! juce::isPositiveAndBelow (index, capacity))
+        return true;
+
+    const auto previous = values[static_cast<size_t> (index)].exchange (normalisedValue);
+    return std::abs (normalisedValue - previous) > roundingOnly;
+}
