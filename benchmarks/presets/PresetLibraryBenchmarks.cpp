@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -121,6 +122,25 @@ void save (benchmark::State& state)
     library.manager.waitForCache();
 }
 
+/** The same for the first save after a start, which learns what the library's root hash covers. */
+void firstSave (benchmark::State& state)
+{
+    const auto environment = libraryFor (state);
+    std::optional<StartedLibrary> library;
+
+    for ([[maybe_unused]] auto _ : state)
+    {
+        state.PauseTiming();
+        library.reset();
+        library.emplace (environment);
+        const auto file = library->manager.getPresetTree().userPresets.back()->getFile();
+        state.ResumeTiming();
+
+        if (library->manager.savePreset (file, "Me", {}, "Drums", {}, {}, {}, false).failed())
+            state.SkipWithError ("The save failed");
+    }
+}
+
 void withSizes (benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg (1'000)->Arg (10'000)->Unit (benchmark::kMillisecond)->Repetitions (3);
@@ -140,6 +160,7 @@ BENCHMARK (scan)->Apply (onBothSizes);
 BENCHMARK (startFromCache)->Apply (onBothSizes);
 BENCHMARK (refilter)->Apply (onBothSizes);
 BENCHMARK (save)->Apply (withSizes)->UseRealTime();
+BENCHMARK (firstSave)->Apply (withSizes)->UseRealTime();
 
 const Ratio ratios[] {
     { "Scan, 10,000 / 1,000 presets", "scan/10000", "scan/1000", Ratio::atMost, 15 },
@@ -148,6 +169,8 @@ const Ratio ratios[] {
     { "Re-filter, 10,000 / 1,000", "refilter/10000", "refilter/1000", Ratio::atMost, 15 },
     { "Save, 10,000 / 1,000", "save/10000", "save/1000", Ratio::atMost, 15 },
     { "Save at 10,000 / one tick of the editor", "save/10000", editorTick, Ratio::atMost, 1 },
+    { "First save at 10,000 / one tick of the editor", "firstSave/10000", editorTick, Ratio::atMost,
+      1 },
     { "Scan / reading and parsing, 1,000", "scan/1000", "readAndParse/1000", Ratio::atMost, 3 },
     { "Scan / reading and parsing, 10,000", "scan/10000", "readAndParse/10000", Ratio::atMost, 3 },
     { "Start from the cache / scan, 1,000", "startFromCache/1000", "scan/1000", Ratio::atMost, 1 },

@@ -2,6 +2,12 @@
 
 juce::String relativePathOf (const juce::File& file, const juce::File& root)
 {
+    auto inside = pathInside (file, root);
+    return inside.has_value() ? std::move (*inside) : file.getRelativePathFrom (root);
+}
+
+std::optional<juce::String> pathInside (const juce::File& file, const juce::File& root)
+{
     const std::string_view path = file.getFullPathName().toRawUTF8();
     const std::string_view rootPath = root.getFullPathName().toRawUTF8();
     const auto length = rootPath.size();
@@ -13,7 +19,7 @@ juce::String relativePathOf (const juce::File& file, const juce::File& root)
         return juce::String::fromUTF8 (rest.data(), static_cast<int> (rest.size()));
     }
 
-    return file.getRelativePathFrom (root);
+    return std::nullopt;
 }
 
 juce::File fileAt (const juce::File& root, const juce::String& relativePath)

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 /** The file in the preset root that lets a new instance know the library without a scan. */
 inline constexpr const char* presetCacheFileName = ".cache";
 
@@ -17,6 +19,9 @@ inline constexpr const char* legacyBackupFolderName = "Old Presets";
 /** The file's path from the root, with the platform's separator. For a file inside the root this
     does not touch the disk. */
 [[nodiscard]] juce::String relativePathOf (const juce::File&, const juce::File& root);
+
+/** The same for a file whose path begins with the root's, and nothing for any other. */
+[[nodiscard]] std::optional<juce::String> pathInside (const juce::File&, const juce::File& root);
 
 /** The inverse. Unlike File::getChildFile it takes a leading '~' for part of a name. */
 [[nodiscard]] juce::File fileAt (const juce::File& root, const juce::String& relativePath);

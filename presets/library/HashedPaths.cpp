@@ -7,27 +7,28 @@
 
 namespace
 {
-bool isBefore (const juce::String& a, const juce::String& b)
+/** A walk of the root would list the file under this path. */
+std::optional<std::string> listedPathOf (const juce::File& file, const juce::File& root)
 {
-    return a.compare (b) < 0;
+    if (const auto path = pathInside (file, root); path.has_value() && isListedPresetPath (*path))
+        return path->toStdString();
+
+    return std::nullopt;
 }
 } // namespace
 
-HashedPaths::HashedPaths (std::vector<juce::String> sortedPaths) : paths (std::move (sortedPaths))
-{
-}
+HashedPaths::HashedPaths (std::vector<std::string> sortedPaths) : paths (std::move (sortedPaths)) {}
 
 std::optional<HashedPaths> HashedPaths::ofLibrary (const PresetList& presets,
                                                    const juce::File& root,
                                                    const juce::String& rootHash)
 {
-    std::vector<juce::String> listed;
+    std::vector<std::string> listed;
     listed.reserve (presets.size());
 
     for (const auto& preset : presets)
-        if (const auto path = relativePathOf (preset->getFile(), root);
-            preset->getFile().isAChildOf (root) && isListedPresetPath (path))
-            listed.push_back (path);
+        if (auto path = listedPathOf (preset->getFile(), root))
+            listed.push_back (std::move (*path));
 
     return ifCovered (std::move (listed), rootHash);
 }
@@ -36,13 +37,19 @@ std::optional<HashedPaths> HashedPaths::ofFolder (const juce::File& root,
                                                   const juce::String& rootHash)
 {
     const std::atomic<bool> neverCancelled { false };
-    return ifCovered (findPresetFiles (root, neverCancelled), rootHash);
+    std::vector<std::string> listed;
+
+    for (const auto& path : findPresetFiles (root, neverCancelled))
+        listed.push_back (path.toStdString());
+
+    return ifCovered (std::move (listed), rootHash);
 }
 
-std::optional<HashedPaths> HashedPaths::ifCovered (std::vector<juce::String> paths,
+std::optional<HashedPaths> HashedPaths::ifCovered (std::vector<std::string> paths,
                                                    const juce::String& rootHash)
 {
-    std::ranges::sort (paths, isBefore);
+    // In UTF-8 the order of the bytes is the order of the code points, which the hash sorts by.
+    std::ranges::sort (paths);
     const auto repeats = std::ranges::unique (paths);
     paths.erase (repeats.begin(), repeats.end());
 
@@ -54,11 +61,10 @@ std::optional<HashedPaths> HashedPaths::ifCovered (std::vector<juce::String> pat
 
 juce::String HashedPaths::add (const juce::File& file, const juce::File& root)
 {
-    if (const auto path = relativePathOf (file, root);
-        file.isAChildOf (root) && isListedPresetPath (path))
-        if (const auto place = std::ranges::lower_bound (paths, path, isBefore);
-            place == paths.end() || *place != path)
-            paths.insert (place, path);
+    if (auto path = listedPathOf (file, root))
+        if (const auto place = std::ranges::lower_bound (paths, *path);
+            place == paths.end() || *place != *path)
+            paths.insert (place, std::move (*path));
 
     return computeRootHash (paths);
 }

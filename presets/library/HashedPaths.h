@@ -24,11 +24,11 @@ public:
     [[nodiscard]] juce::String add (const juce::File&, const juce::File& root);
 
 private:
-    explicit HashedPaths (std::vector<juce::String> sortedPaths);
+    explicit HashedPaths (std::vector<std::string> sortedPaths);
 
-    [[nodiscard]] static std::optional<HashedPaths> ifCovered (std::vector<juce::String> paths,
+    [[nodiscard]] static std::optional<HashedPaths> ifCovered (std::vector<std::string> paths,
                                                                const juce::String& rootHash);
 
-    /** In the order of their code points, as the hash sorts them, without repeats. */
-    std::vector<juce::String> paths;
+    /** In UTF-8 and in order, as the hash sorts them, without repeats. */
+    std::vector<std::string> paths;
 };

@@ -205,16 +205,21 @@ bool isListedPresetPath (const juce::String& relativePath)
 
 juce::String computeRootHash (const std::vector<juce::String>& relativePaths)
 {
-    if (relativePaths.empty())
-        return hashBytes ({});
-
-    // In UTF-8 the order of the bytes is the order of the code points.
     std::vector<std::string> entries;
     entries.reserve (relativePaths.size());
 
     for (const auto& path : relativePaths)
         entries.push_back (path.toStdString());
 
+    return computeRootHash (std::move (entries));
+}
+
+juce::String computeRootHash (std::vector<std::string> entries)
+{
+    if (entries.empty())
+        return hashBytes ({});
+
+    // In UTF-8 the order of the bytes is the order of the code points.
     while (entries.size() > 1 || ! folderOf (entries.front()).empty())
     {
         std::ranges::sort (entries);

@@ -37,5 +37,8 @@ struct PresetFileListing
     edited. Caches hold it, so it must never change. */
 [[nodiscard]] juce::String computeRootHash (const std::vector<juce::String>& relativePaths);
 
+/** The same for paths in UTF-8. */
+[[nodiscard]] juce::String computeRootHash (std::vector<std::string> relativePaths);
+
 /** The root hash of the files that are in the folder now. */
 [[nodiscard]] juce::String computeRootHash (const juce::File& root);

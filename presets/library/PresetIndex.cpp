@@ -86,11 +86,28 @@ PresetIndex::PresetIndex (PresetList library, const juce::File& root)
     sortByName();
 }
 
+std::optional<size_t> PresetIndex::rowOf (const juce::File& file) const
+{
+    const auto isFile = [&file] (const std::shared_ptr<Preset>& preset)
+    { return preset->getFile() == file; };
+
+    // Where case counts, that comparison is one of the bytes, which is many times quicker to make.
+    const auto hasPath = [path = std::string_view (file.getFullPathName().toRawUTF8())] (
+                             const std::shared_ptr<Preset>& preset)
+    { return std::string_view (preset->getFile().getFullPathName().toRawUTF8()) == path; };
+
+    const auto found = juce::File::areFileNamesCaseSensitive()
+                           ? std::ranges::find_if (presets, hasPath)
+                           : std::ranges::find_if (presets, isFile);
+
+    return found != presets.end() ? std::optional (static_cast<size_t> (found - presets.begin()))
+                                  : std::nullopt;
+}
+
 void PresetIndex::addOrReplace (const std::shared_ptr<Preset>& preset, const juce::File& root)
 {
-    if (const auto old = std::ranges::find (presets, preset->getFile(), &Preset::getFile);
-        old != presets.end())
-        erase (static_cast<size_t> (old - presets.begin()));
+    if (const auto row = rowOf (preset->getFile()))
+        erase (*row);
 
     const auto [bank, folder, searchText] = describe (*preset, root);
 

@@ -4,6 +4,7 @@
 #include "presets/library/NameColumn.h"
 #include "presets/library/TextColumn.h"
 
+#include <optional>
 #include <unordered_set>
 
 /** Positions in a PresetIndex. */
@@ -26,6 +27,9 @@ struct PresetIndex
 
     [[nodiscard]] size_t size() const { return presets.size(); }
     [[nodiscard]] PresetList presetsAt (const PresetRows&) const;
+
+    /** The first row of the file, by the framework's comparison of files. Linear. */
+    [[nodiscard]] std::optional<size_t> rowOf (const juce::File&) const;
 
     /** Takes the row of the preset's file out, if there is one, and adds the preset at the end:
         the index is then the one that building it from that list gives. Linear in the size. */

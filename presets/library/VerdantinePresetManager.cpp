@@ -180,18 +180,20 @@ void VerdantinePresetManager::moveCurrentPresetIntoLibrary (AfterMove afterMove)
     if (currentPreset == nullptr)
         return;
 
-    const auto record = findFile (library->presets, currentPreset->getFile());
+    const auto row = library->rowOf (currentPreset->getFile());
 
-    if (record == library->presets.end())
+    if (! row.has_value())
         return;
+
+    const auto record = library->presets[*row];
 
     if (afterMove == AfterMove::applyUnlessModified && ! modified)
     {
-        loadPreset (*record, false, true);
+        loadPreset (record, false, true);
     }
     else
     {
-        currentPreset = *record;
+        currentPreset = record;
         notify (&Listener::currentPresetChanged);
     }
 }
