@@ -1,4 +1,4 @@
--- Arguments: Ardour's name for the format, "create" or "reopen", and the project's folder.
+-- Arguments: Ardour's name for the format, "create", "reopen" or "two", and the project's folder.
 local format, stage, folder = table.unpack(arg)
 
 local sample_rate, latency, sine_db, cut_db = 48000, 145, -18, -12
@@ -33,16 +33,29 @@ local function find_parameter(insert, name)
     error("No parameter " .. name)
 end
 
-local function create()
-    local project = assert(create_session(folder, "project", sample_rate))
+local function add_track(project)
     local track = project:new_audio_track(2, 2, nil, 1, "Sine", ARDOUR.PresentationInfo.max_order,
                                           ARDOUR.TrackMode.Normal, true):front()
     track:monitoring_control():set_value(ARDOUR.MonitorChoice.MonitorInput,
                                          PBD.GroupControlDisposition.NoGroup)
+    return track
+end
 
+local function add_plugin(project, track, position)
     local insert = ARDOUR.LuaAPI.new_plugin(project, "Pellucidor", ARDOUR.PluginType[format], "")
     assert(not insert:isnil(), "Ardour does not know the plug-in")
-    assert(track:add_processor_by_index(insert, 0, nil, true) == 0)
+    assert(track:add_processor_by_index(insert, position, nil, true) == 0)
+    return insert
+end
+
+local function save(project)
+    assert(project:save_state("", false, false, false, false, false) == 0)
+end
+
+local function create()
+    local project = assert(create_session(folder, "project", sample_rate))
+    local track = add_track(project)
+    local insert = add_plugin(project, track, 0)
 
     wait_for_latency(insert)
     wait_for_gain(track, 0)
@@ -50,8 +63,16 @@ local function create()
     local output_level = find_parameter(insert, "Output Level")
     assert(ARDOUR.LuaAPI.set_processor_param(insert, output_level, (cut_db + 24) / 48))
     wait_for_gain(track, cut_db)
+    save(project)
+end
 
-    assert(project:save_state("", false, false, false, false, false) == 0)
+-- Two instances on one track, for a person to look at in Ardour's windows.
+local function create_two()
+    local project = assert(create_session(folder, "project", sample_rate))
+    local track = add_track(project)
+    add_plugin(project, track, 0)
+    add_plugin(project, track, 1)
+    save(project)
 end
 
 local function reopen()
@@ -61,6 +82,6 @@ local function reopen()
 end
 
 AudioEngine:set_backend("None (Dummy)", "", ""):set_device_name("Sine Wave");
-({ create = create, reopen = reopen })[stage]()
+({ create = create, reopen = reopen, two = create_two })[stage]()
 close_session()
 print("Passed in Ardour: " .. format .. ", " .. stage)
