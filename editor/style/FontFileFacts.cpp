@@ -87,7 +87,7 @@ std::optional<size_t> findUnicodeSubtable (const FontBytes& font, size_t charact
 CharacterCoverage readSegments (const FontBytes& font, size_t subtable)
 {
     CharacterCoverage coverage;
-    const auto segments = font.read16 (subtable + 6).value_or (0) / 2;
+    const size_t segments = font.read16 (subtable + 6).value_or (0) / 2;
     const auto ends = subtable + 14, starts = ends + segments * 2 + 2;
     const auto deltas = starts + segments * 2, rangeOffsets = deltas + segments * 2;
     uint32_t next = 0;
@@ -112,7 +112,7 @@ CharacterCoverage readSegments (const FontBytes& font, size_t subtable)
             if (*rangeOffset != 0)
             {
                 const auto index =
-                    font.read16 (rangeOffsetAt + *rangeOffset + (character - *start) * 2);
+                    font.read16 (rangeOffsetAt + *rangeOffset + size_t { character - *start } * 2);
                 glyph = index.value_or (0) == 0 ? 0 : (*index + *delta) & 0xffff;
             }
 

@@ -134,8 +134,8 @@ public:
     }
 
 private:
-    const FT_Library library;
-    const FT_Face face;
+    FT_LibraryRec_* const library;
+    FT_FaceRec_* const face;
     const float scale;
 
     // A face is not safe to use from two threads at once.
