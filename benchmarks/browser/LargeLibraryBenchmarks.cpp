@@ -95,6 +95,26 @@ void paintResults (benchmark::State& state)
         [&] { benchmark::DoNotOptimize (browser.fixture.takeSnapshot()); });
 }
 
+/** A save from the library page, until the page shows the new preset. */
+void saveOnLibraryPage (benchmark::State& state)
+{
+    Browser browser (state);
+    auto& editor = browser.fixture.getEditor();
+    auto& manager = browser.fixture.getProcessor().getPresetManager();
+    clickButton (editor, "Library");
+    const auto file = manager.getPresetTree().userPresets.back()->getFile();
+
+    measure (
+        state, [&] { manager.waitForCache(); },
+        [&]
+        {
+            if (manager.savePreset (file, "Me", {}, "Drums", {}, {}, {}, false).failed())
+                state.SkipWithError ("The save failed");
+
+            editor.getCurrentPage()->pageShown (editor);
+        });
+}
+
 void closeMenu()
 {
     juce::PopupMenu::dismissAllActiveMenus();
@@ -138,6 +158,7 @@ void onBothLibraries (benchmark::internal::Benchmark* benchmark)
 BENCHMARK (openEditorOn)->Apply (onBothLibraries<20>);
 BENCHMARK (refilter)->Apply (onBothLibraries<100>);
 BENCHMARK (showResults)->Apply (onBothLibraries<100>);
+BENCHMARK (saveOnLibraryPage)->Apply (onBothLibraries<20>)->UseRealTime();
 BENCHMARK (paintResults)->Apply (onBothLibraries<20>);
 BENCHMARK (openMenu)->Apply (onBothLibraries<10>);
 BENCHMARK (openLongestSubmenu)->Apply (onBothLibraries<5>);
@@ -147,4 +168,6 @@ const Ratio opening { "Opening the editor, 10,000 / 100 presets", "openEditorOn/
 const Ratio showingMany { "Showing / filtering 10,000 presets", "showResults/10000",
                           "refilter/10000", Ratio::atMost, 1 };
 const Ratio showingFew { "Showing / filtering 100 presets", "showResults/100", "refilter/100" };
+const Ratio saving { "Saving on the library page with 10,000 presets / one tick of the editor",
+                     "saveOnLibraryPage/10000", editorTick, Ratio::atMost, 1 };
 } // namespace

@@ -39,3 +39,7 @@ struct Ratio
            Goal goal = reportOnly,
            double limit = 0.0);
 };
+
+/** The editor's widgets share a timer of 20 Hz: what the message thread does at one go should fit
+    between two of its ticks. */
+inline constexpr Ratio::FixedTime editorTick { 0.05 };

@@ -152,9 +152,6 @@ void onBothSizes (benchmark::internal::Benchmark* benchmark)
     withSizes (benchmark->MeasureProcessCPUTime());
 }
 
-/** The editor's widgets share a timer of 20 Hz. */
-constexpr Ratio::FixedTime editorTick { 0.05 };
-
 BENCHMARK (readAndParse)->Apply (onBothSizes);
 BENCHMARK (scan)->Apply (onBothSizes);
 BENCHMARK (startFromCache)->Apply (onBothSizes);
