@@ -1,0 +1,280 @@
+#include "plugin/vst2/GuardedEffect.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace
+{
+/** Every instance in the process, found by its effect without a lock, in a table that is written
+    on the host's main thread only. Past its capacity, an instance goes without the guard. */
+class Registry
+{
+public:
+    bool add (GuardedEffect& guarded, const AEffect& effect) noexcept
+    {
+        for (auto index = startOf (&effect), probes = size_t { 0 }; probes < capacity; ++probes)
+        {
+            auto& slot = slots[index];
+
+            // A slot that an instance left keeps its address, so that later ones probe past it.
+            if (slot.effect.load (std::memory_order_acquire) == nullptr
+                || slot.guarded.load (std::memory_order_acquire) == nullptr)
+            {
+                slot.guarded.store (&guarded, std::memory_order_relaxed);
+                slot.effect.store (&effect, std::memory_order_release);
+                return true;
+            }
+
+            index = (index + 1) % capacity;
+        }
+
+        return false;
+    }
+
+    void remove (const AEffect& effect) noexcept
+    {
+        if (auto* slot = findSlot (&effect))
+            slot->guarded.store (nullptr, std::memory_order_release);
+    }
+
+    GuardedEffect* find (const AEffect* effect) const noexcept
+    {
+        const auto* slot = findSlot (effect);
+        return slot != nullptr ? slot->guarded.load (std::memory_order_acquire) : nullptr;
+    }
+
+private:
+    static constexpr size_t capacity = 8192;
+
+    struct Slot
+    {
+        std::atomic<const AEffect*> effect { nullptr };
+        std::atomic<GuardedEffect*> guarded { nullptr };
+    };
+
+    static size_t startOf (const AEffect* effect) noexcept
+    {
+        return std::hash<const AEffect*>() (effect) % capacity;
+    }
+
+    const Slot* findSlot (const AEffect* effect) const noexcept
+    {
+        for (auto index = startOf (effect), probes = size_t { 0 }; probes < capacity; ++probes)
+        {
+            const auto* found = slots[index].effect.load (std::memory_order_acquire);
+
+            if (found == nullptr)
+                return nullptr;
+
+            if (found == effect && slots[index].guarded.load (std::memory_order_acquire) != nullptr)
+                return &slots[index];
+
+            index = (index + 1) % capacity;
+        }
+
+        return nullptr;
+    }
+
+    Slot* findSlot (const AEffect* effect) noexcept
+    {
+        return const_cast<Slot*> (std::as_const (*this).findSlot (effect));
+    }
+
+    std::array<Slot, capacity> slots;
+};
+
+Registry& getRegistry()
+{
+    static Registry registry;
+    return registry;
+}
+
+/** Whether the wrapper could be given these outputs as they are: each one a buffer of its own,
+    and none another channel's input, which the wrapper would overwrite before reading it. */
+template <typename Sample>
+bool areSeparate (Sample* const* inputs, int inputCount, Sample* const* outputs, int outputCount)
+{
+    for (int output = 0; output < outputCount; ++output)
+    {
+        if (outputs[output] == nullptr)
+            return false;
+
+        for (int other = 0; other < output; ++other)
+            if (outputs[other] == outputs[output])
+                return false;
+
+        for (int input = 0; input < inputCount; ++input)
+            if (input != output && inputs[input] == outputs[output])
+                return false;
+    }
+
+    return true;
+}
+} // namespace
+
+GuardedEffect::GuardedEffect (AEffect& effectToGuard)
+    : effect (effectToGuard),
+      wrappedDispatch (effectToGuard.dispatcher),
+      wrappedFloat (effectToGuard.processReplacing),
+      wrappedDouble (effectToGuard.processDoubleReplacing)
+{
+}
+
+void GuardedEffect::attach (AEffect& effect)
+{
+    auto guarded = std::unique_ptr<GuardedEffect> (new GuardedEffect (effect));
+
+    if (guarded->wrappedDispatch == nullptr || guarded->wrappedFloat == nullptr
+        || ! getRegistry().add (*guarded, effect))
+        return;
+
+    effect.dispatcher = dispatch;
+    effect.processReplacing = processFloat;
+
+    if (guarded->wrappedDouble != nullptr)
+        effect.processDoubleReplacing = processDouble;
+
+    // Deleted when the host closes the effect.
+    guarded.release();
+}
+
+GuardedEffect* GuardedEffect::find (const AEffect* effect) noexcept
+{
+    return getRegistry().find (effect);
+}
+
+VstIntPtr GuardedEffect::dispatch (
+    AEffect* effect, int opcode, int index, VstIntPtr value, void* pointer, float number)
+{
+    auto* guarded = find (effect);
+
+    if (guarded == nullptr)
+        return 0;
+
+    if (opcode == effSetBlockSize)
+        guarded->announcedLength = static_cast<int> (std::clamp<VstIntPtr> (value, 0, 1 << 20));
+
+    // Suspended before the wrapper hears of it, and resumed after, so that no process call
+    // reaches the wrapper in between.
+    if (opcode == effMainsChanged && value == 0)
+        guarded->resumed = false;
+
+    if (opcode == effMainsChanged && value != 0 && ! guarded->resumed)
+        guarded->prepare();
+
+    const auto dispatchToWrapper = guarded->wrappedDispatch;
+    const auto result = dispatchToWrapper (effect, opcode, index, value, pointer, number);
+
+    if (opcode == effMainsChanged && value != 0)
+        guarded->resumed = true;
+
+    // The wrapper has deleted the effect.
+    if (opcode == effClose)
+    {
+        getRegistry().remove (*effect);
+        delete guarded;
+    }
+
+    return result;
+}
+
+void GuardedEffect::prepare()
+{
+    preparedLength = announcedLength;
+
+    const auto prepareScratch = [&] (auto& scratch)
+    {
+        const auto inputs = static_cast<size_t> (std::max (effect.numInputs, 0));
+        const auto outputs = static_cast<size_t> (std::max (effect.numOutputs, 0));
+
+        // One channel for each output, and a silent one for an input that the host leaves out.
+        scratch.samples.assign ((outputs + 1) * static_cast<size_t> (preparedLength), 0);
+        scratch.inputs.resize (inputs);
+        scratch.outputs.resize (outputs);
+    };
+
+    prepareScratch (floats);
+    prepareScratch (doubles);
+}
+
+void GuardedEffect::processFloat (AEffect* effect, float** inputs, float** outputs, int frames)
+{
+    if (auto* guarded = find (effect))
+        guarded->process (guarded->wrappedFloat, guarded->floats, inputs, outputs, frames);
+}
+
+void GuardedEffect::processDouble (AEffect* effect, double** inputs, double** outputs, int frames)
+{
+    if (auto* guarded = find (effect))
+        guarded->process (guarded->wrappedDouble, guarded->doubles, inputs, outputs, frames);
+}
+
+template <typename Sample>
+void GuardedEffect::process (void (*wrapped) (AEffect*, Sample**, Sample**, int),
+                             Scratch<Sample>& scratch,
+                             Sample** inputs,
+                             Sample** outputs,
+                             int frames) noexcept
+{
+    const auto inputCount = effect.numInputs;
+    const auto outputCount = effect.numOutputs;
+    const auto pieceLength = std::min (preparedLength, announcedLength.load());
+
+    if (frames <= 0 || (inputCount > 0 && inputs == nullptr)
+        || (outputCount > 0 && outputs == nullptr))
+        return;
+
+    if (! resumed || pieceLength <= 0 || std::cmp_not_equal (scratch.inputs.size(), inputCount)
+        || std::cmp_not_equal (scratch.outputs.size(), outputCount))
+        return passThrough (inputs, outputs, frames);
+
+    const auto separate = areSeparate (inputs, inputCount, outputs, outputCount);
+    const auto length = static_cast<size_t> (preparedLength);
+    auto* silence = scratch.samples.data() + static_cast<size_t> (outputCount) * length;
+
+    for (int start = 0; start < frames; start += pieceLength)
+    {
+        const auto piece = std::min (pieceLength, frames - start);
+
+        for (int channel = 0; channel < inputCount; ++channel)
+            scratch.inputs[static_cast<size_t> (channel)] =
+                inputs[channel] != nullptr ? inputs[channel] + start : silence;
+
+        for (int channel = 0; channel < outputCount; ++channel)
+            scratch.outputs[static_cast<size_t> (channel)] =
+                separate ? outputs[channel] + start
+                         : scratch.samples.data() + static_cast<size_t> (channel) * length;
+
+        wrapped (&effect, scratch.inputs.data(), scratch.outputs.data(), piece);
+
+        // Where outputs share a buffer, the last of them is what the host gets.
+        if (! separate)
+            for (int channel = 0; channel < outputCount; ++channel)
+                if (outputs[channel] != nullptr)
+                    std::memcpy (outputs[channel] + start,
+                                 scratch.outputs[static_cast<size_t> (channel)],
+                                 static_cast<size_t> (piece) * sizeof (Sample));
+    }
+}
+
+template <typename Sample>
+void GuardedEffect::passThrough (Sample** inputs, Sample** outputs, int frames) const noexcept
+{
+    const auto bytes = static_cast<size_t> (frames) * sizeof (Sample);
+
+    for (int channel = 0; channel < effect.numOutputs; ++channel)
+    {
+        if (outputs[channel] == nullptr)
+            continue;
+
+        if (channel < effect.numInputs && inputs[channel] != nullptr)
+            std::memmove (outputs[channel], inputs[channel], bytes);
+        else
+            std::memset (outputs[channel], 0, bytes);
+    }
+}

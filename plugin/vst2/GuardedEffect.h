@@ -1,0 +1,70 @@
+#pragma once
+
+#include <pluginterfaces/vst2.x/aeffect.h>
+
+#include <atomic>
+#include <vector>
+
+/*  A thin layer between a VST2 host and the framework's wrapper of one instance, which trusts the
+    host further than hosts deserve. The wrapper's process calls are given
+
+    - blocks no longer than the host last announced, however long the host's block is: a longer one
+      goes through in pieces;
+    - outputs of their own, when the host gives several outputs one buffer or none: they are made
+      when processing resumes, and copied to the host's buffers after each piece;
+    - nothing while the instance is suspended: the host's input is passed through instead.
+
+    The dispatcher is called on the host's main thread, the process calls on its audio thread; per
+    the interface, a host changes the block length and the channels only while suspended. Process
+    calls neither allocate nor lock.
+*/
+class GuardedEffect
+{
+public:
+    /** Puts a guard in front of the effect's dispatcher and process calls, which lives until the
+        host closes the effect. Host's main thread. */
+    static void attach (AEffect&);
+
+    /** The guard of `effect`, or null. Any thread; never allocates or locks. */
+    [[nodiscard]] static GuardedEffect* find (const AEffect* effect) noexcept;
+
+private:
+    explicit GuardedEffect (AEffect&);
+
+    static VstIntPtr dispatch (AEffect*, int opcode, int index, VstIntPtr value, void*, float);
+    static void processFloat (AEffect*, float** inputs, float** outputs, int frames);
+    static void processDouble (AEffect*, double** inputs, double** outputs, int frames);
+
+    template <typename Sample>
+    struct Scratch
+    {
+        std::vector<Sample> samples;
+        std::vector<Sample*> inputs, outputs;
+    };
+
+    /** Resizes the scratch memory for the channels and the announced length. Not while processing.
+     */
+    void prepare();
+
+    template <typename Sample>
+    void process (void (*wrapped) (AEffect*, Sample**, Sample**, int),
+                  Scratch<Sample>& scratch,
+                  Sample** inputs,
+                  Sample** outputs,
+                  int frames) noexcept;
+
+    template <typename Sample>
+    void passThrough (Sample** inputs, Sample** outputs, int frames) const noexcept;
+
+    AEffect& effect;
+    const AEffectDispatcherProc wrappedDispatch;
+    const AEffectProcessProc wrappedFloat;
+    const AEffectProcessDoubleProc wrappedDouble;
+
+    // What the wrapper assumes of a host that announces no length.
+    std::atomic<int> announcedLength { 1024 };
+    std::atomic<bool> resumed { false };
+    int preparedLength = 0;
+    Scratch<float> floats;
+    Scratch<double> doubles;
+};
