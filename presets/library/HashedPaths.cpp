@@ -33,16 +33,23 @@ std::optional<HashedPaths> HashedPaths::ofLibrary (const PresetList& presets,
     return ifCovered (std::move (listed), rootHash);
 }
 
+std::optional<HashedPaths> HashedPaths::ofPaths (const std::vector<juce::String>& paths,
+                                                 const juce::String& rootHash)
+{
+    std::vector<std::string> listed;
+    listed.reserve (paths.size());
+
+    for (const auto& path : paths)
+        listed.push_back (path.toStdString());
+
+    return ifCovered (std::move (listed), rootHash);
+}
+
 std::optional<HashedPaths> HashedPaths::ofFolder (const juce::File& root,
                                                   const juce::String& rootHash)
 {
     const std::atomic<bool> neverCancelled { false };
-    std::vector<std::string> listed;
-
-    for (const auto& path : findPresetFiles (root, neverCancelled))
-        listed.push_back (path.toStdString());
-
-    return ifCovered (std::move (listed), rootHash);
+    return ofPaths (findPresetFiles (root, neverCancelled), rootHash);
 }
 
 std::optional<HashedPaths> HashedPaths::ifCovered (std::vector<std::string> paths,

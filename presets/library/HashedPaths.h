@@ -16,6 +16,10 @@ public:
     [[nodiscard]] static std::optional<HashedPaths>
     ofLibrary (const PresetList&, const juce::File& root, const juce::String& rootHash);
 
+    /** These paths, if they are what `rootHash` covers. */
+    [[nodiscard]] static std::optional<HashedPaths> ofPaths (const std::vector<juce::String>&,
+                                                             const juce::String& rootHash);
+
     /** The paths that a walk finds now, if they are what `rootHash` covers. */
     [[nodiscard]] static std::optional<HashedPaths> ofFolder (const juce::File& root,
                                                               const juce::String& rootHash);

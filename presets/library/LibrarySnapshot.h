@@ -11,4 +11,7 @@ struct LibrarySnapshot
     /** Whether every preset file in the tree could be read, so that a mark that matches none of
         these presets belongs to one that is gone. */
     bool isComplete = true;
+
+    /** The paths that the root hash was computed from, if they are known. */
+    std::vector<juce::String> hashedPaths {};
 };

@@ -69,6 +69,11 @@ std::optional<LibrarySnapshot> LibraryWorker::finish()
     return std::exchange (scanResult, std::nullopt);
 }
 
+std::vector<juce::String> LibraryWorker::takeCheckedPaths()
+{
+    return std::exchange (checkedPaths, {});
+}
+
 void LibraryWorker::setCacheConfirmed (bool isConfirmed)
 {
     sharedFlags.cacheConfirmed = isConfirmed;
@@ -113,11 +118,19 @@ bool LibraryWorker::syncFactoryContent()
     return result.contentChanged;
 }
 
-bool LibraryWorker::isCacheCurrent (const juce::String& cachedRootHash) const
+bool LibraryWorker::isCacheCurrent (const juce::String& cachedRootHash)
 {
-    return sharedFlags.cacheConfirmed
-           || computeRootHash (findPresetFiles (environment.getPresetRoot(), cancelRequested))
-                  == cachedRootHash;
+    if (sharedFlags.cacheConfirmed)
+        return true;
+
+    auto paths = findPresetFiles (environment.getPresetRoot(), cancelRequested);
+
+    if (computeRootHash (paths) != cachedRootHash)
+        return false;
+
+    // They save the library a walk of the folder when it first saves a preset.
+    checkedPaths = std::move (paths);
+    return true;
 }
 
 void LibraryWorker::scan()

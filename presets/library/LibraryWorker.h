@@ -39,6 +39,10 @@ public:
     /** Waits for the thread to end. Returns what it found, unless it skipped the scan. */
     std::optional<LibrarySnapshot> finish();
 
+    /** After finish() of a skipped scan: the paths that the cached root hash was found to cover,
+        unless the cache was taken unchecked. */
+    [[nodiscard]] std::vector<juce::String> takeCheckedPaths();
+
     /** Once the cache is confirmed, later instances in this process take it unchecked. */
     void setCacheConfirmed (bool);
 
@@ -64,7 +68,7 @@ private:
     void start (const std::function<void()>& job);
     void runStartupJob (const std::optional<juce::String>& cachedRootHash);
     [[nodiscard]] bool syncFactoryContent();
-    [[nodiscard]] bool isCacheCurrent (const juce::String& cachedRootHash) const;
+    [[nodiscard]] bool isCacheCurrent (const juce::String& cachedRootHash);
     void scan();
 
     const Environment environment;
@@ -79,6 +83,7 @@ private:
 
     /** The thread's own until it has been joined. */
     std::optional<LibrarySnapshot> scanResult;
+    std::vector<juce::String> checkedPaths;
 
     mutable std::mutex syncMutex;
     FactorySyncResult lastSyncResult;

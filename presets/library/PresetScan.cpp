@@ -55,5 +55,7 @@ std::optional<LibrarySnapshot> scanPresets (const juce::File& root,
     if (cancelled)
         return std::nullopt;
 
-    return LibrarySnapshot { std::move (presets), computeRootHash (pathsRead), isComplete };
+    auto rootHash = computeRootHash (pathsRead);
+    return LibrarySnapshot { std::move (presets), std::move (rootHash), isComplete,
+                             std::move (pathsRead) };
 }

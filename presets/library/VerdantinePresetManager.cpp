@@ -292,6 +292,10 @@ void VerdantinePresetManager::finishScan()
         if (added.empty())
             worker->setCacheConfirmed (true);
 
+        // A save meanwhile has learnt them already.
+        if (! hashedPaths.has_value())
+            hashedPaths = HashedPaths::ofPaths (worker->takeCheckedPaths(), rootHash);
+
         return;
     }
 
@@ -299,6 +303,7 @@ void VerdantinePresetManager::finishScan()
         addOrReplace (found->presets, preset);
 
     setRootHash (found->rootHash);
+    hashedPaths = HashedPaths::ofPaths (std::move (found->hashedPaths), rootHash);
     setLibrary (std::move (found->presets));
 
     // A preset that could not be read may still be there, and so may its mark.
