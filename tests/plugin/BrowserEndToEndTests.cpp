@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #if JUCE_LINUX
 
 namespace
@@ -216,6 +218,72 @@ void changeAndUndo (Instance& user, double levelBefore)
     user.expectAttack (levelBefore);
 }
 } // namespace
+
+// A host may keep each value as the plug-in last told it, and send them all back once it has
+// restored the plug-in's state: Ardour does so with a VST3.
+TEST (BrowserEndToEnd, TheBarShowsARestoredSoundAsSavedAfterTheHostsEcho)
+{
+    EditorDriver::setTutorialSeen (true);
+    Instance user;
+    auto& plugin = user.plugin;
+    auto& mix = plugin.getParameter ("mix");
+    auto& colourScheme = plugin.getParameter ("colorscheme");
+
+    plugin.prepare ({});
+    juce::AudioBuffer<float> block (4, plugin.getSetup().blockSize);
+    const auto play = [&]
+    {
+        block.clear();
+        plugin.process (block);
+    };
+
+    // A value that the state brings back with other last bits.
+    std::optional<float> kept;
+
+    for (auto value = 0.9f; value < 0.91f && ! kept.has_value();
+         value = std::nextafter (value, 1.0f))
+    {
+        mix.setValueNotifyingHost (value);
+        play();
+        plugin.setChunk (plugin.getChunk());
+        play();
+
+        if (mix.getValue() != value)
+            kept = value;
+    }
+
+    ASSERT_TRUE (kept.has_value()) << "every value came back to the last bit";
+
+    // A setting changes no sound. Once the bar has shown another colour scheme and then its own
+    // again, it has caught up with everything before.
+    const juce::Rectangle bar (0, 0, 900, 32);
+    const auto ownScheme = colourScheme.getValue();
+    const auto settle = [&]
+    {
+        for (const auto scheme : { ownScheme > 0.25f ? 0.0f : 0.5f, ownScheme })
+            user.editor.waitForChange (bar,
+                                       [&]
+                                       {
+                                           colourScheme.setValueNotifyingHost (scheme);
+                                           play();
+                                       });
+
+        return user.editor.capture();
+    };
+
+    const auto restored = settle();
+    mix.setValueNotifyingHost (*kept);
+    play();
+    const auto echoed = settle();
+
+    // The slots and the preset's name; undo may well take back what the host did.
+    const auto slotsAndName = bar.withLeft (slotButton.x - 24).withRight (nameField.x + 130);
+
+    for (auto y = slotsAndName.getY(); y < slotsAndName.getBottom(); ++y)
+        for (auto x = slotsAndName.getX(); x < slotsAndName.getRight(); ++x)
+            ASSERT_TRUE (isAlike (restored.getPixelAt (x, y), echoed.getPixelAt (x, y)))
+                << x << ", " << y;
+}
 
 TEST (BrowserEndToEnd, ANewUserSavesAPresetAndFindsItAgain)
 {
