@@ -13,6 +13,7 @@
 
 #if JUCE_LINUX
 #include <dlfcn.h>
+#include <sys/stat.h>
 #endif
 
 namespace
@@ -225,6 +226,23 @@ TEST_P (BuiltFile, CanBeLoadedAndUnloadedOverAndOver)
 }
 
 #if JUCE_LINUX
+TEST_P (BuiltFile, StartsOverSettingsThatAPipeOrDeepNestingStandsFor)
+{
+    const auto settings =
+        Environment::ofThisMachine().getProductFolder().getChildFile (".properties");
+    ASSERT_TRUE (settings.getParentDirectory().createDirectory().wasOk());
+
+    // Each would hang or crash the host as an instance started.
+    ASSERT_TRUE (
+        settings.replaceWithText ("<PROPERTIES>" + juce::String::repeatedString ("<a>", 300'000)));
+    HostedPlugin (getFile (GetParam())).prepare ({});
+
+    ASSERT_TRUE (settings.deleteFile());
+    ASSERT_EQ (mkfifo (settings.getFullPathName().toRawUTF8(), 0600), 0);
+    HostedPlugin (getFile (GetParam())).prepare ({});
+    EXPECT_TRUE (settings.deleteFile());
+}
+
 TEST_P (BuiltFile, LeavesTheHostsMemoryWhenItIsClosed)
 {
     // A copy, since the framework's host keeps a VST3 loaded until it shuts down.
