@@ -9,8 +9,26 @@
 
 namespace
 {
-/** The attack fader's track and handle, in the editor at scale 1. */
+// In the editor at scale 1.
 const juce::Rectangle<int> attackFaderColumn (178, 150, 20, 300);
+constexpr juce::Point<int> attackFader { 188, 260 }, offTheWindows { -40, -40 };
+
+/** A tooltip's outline, in the dark scheme's foreground: no line of the editor's is as long. */
+bool showsTooltip (const juce::Image& image)
+{
+    constexpr int longestOtherLine = 150;
+    const juce::Colour outline (193, 193, 193);
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0, run = 0; x < image.getWidth(); ++x)
+            if (! isAlike (pixels.getPixelColour (x, y), outline, 4))
+                run = 0;
+            else if (++run > longestOtherLine)
+                return true;
+
+    return false;
+}
 
 bool mayDrawWithOpenGL ([[maybe_unused]] const juce::File& file)
 {
@@ -23,40 +41,82 @@ bool mayDrawWithOpenGL ([[maybe_unused]] const juce::File& file)
 #endif
 }
 
-/** Opens both editors, the first drawing with OpenGL, removes one instance with its editor, and
-    moves a fader of the other from the host. That editor must show it. */
-void removeOneOfTwo (const juce::File& file, std::size_t removed)
+/** Two instances, each with its editor open, the first drawing with OpenGL. The second's window
+    lies on top of the first's. */
+struct TwoEditors
 {
-    std::array<std::optional<HostedPlugin>, 2> plugins;
-    std::array<std::optional<EditorDriver>, 2> editors;
-
-    for (std::size_t i = 0; i < 2; ++i)
+    explicit TwoEditors (const juce::File& file)
     {
-        plugins[i].emplace (file);
-        plugins[i]->setParameter ("useOGL", i == 0 && mayDrawWithOpenGL (file) ? "on" : "off");
-        editors[i].emplace (*plugins[i]);
+        for (std::size_t i = 0; i < 2; ++i)
+        {
+            plugins[i].emplace (file);
+            plugins[i]->setParameter ("useOGL", i == 0 && mayDrawWithOpenGL (file) ? "on" : "off");
+            editors[i].emplace (*plugins[i]);
+        }
     }
 
-    editors[removed].reset();
-    plugins[removed].reset();
+    /** As a host removes an instance: its editor first. */
+    void remove (std::size_t instance)
+    {
+        editors[instance].reset();
+        plugins[instance].reset();
+    }
+
+    std::array<std::optional<HostedPlugin>, 2> plugins;
+    std::array<std::optional<EditorDriver>, 2> editors;
+};
+
+/** Removes one instance and moves a fader of the other from the host, which its editor must show.
+ */
+void removeOneOfTwo (const juce::File& file, std::size_t removed)
+{
+    TwoEditors two (file);
+    two.remove (removed);
 
     const auto kept = 1 - removed;
-    auto& fader = plugins[kept]->getParameter ("attacklevel");
-    editors[kept]->waitForChange (attackFaderColumn, [&] { fader.setValueNotifyingHost (0.0f); });
+    auto& fader = two.plugins[kept]->getParameter ("attacklevel");
+    two.editors[kept]->waitForChange (attackFaderColumn,
+                                      [&] { fader.setValueNotifyingHost (0.0f); });
 }
+
+/** Removes the instance whose tooltip is on show, and moves the pointer away from both. */
+void removeWithItsTooltip (const juce::File& file)
+{
+    TwoEditors two (file);
+    two.editors[1]->moveTo (attackFader);
+    two.editors[1]->waitUntilSeen ("a tooltip", showsTooltip);
+
+    two.remove (1);
+    two.editors[0]->moveTo (offTheWindows);
+    two.editors[0]->waitUntilSeen ("the tooltip gone", [] (const juce::Image& image)
+                                   { return ! showsTooltip (image); });
+}
+
+const std::array formats { builtFiles::getVst3(), builtFiles::getVst2() };
 } // namespace
 
 TEST (TwoInstances, TheEditorThatStaysFollowsTheHostWhicheverGoes)
 {
     EditorDriver::setTutorialSeen (true);
 
-    for (const auto& file : { builtFiles::getVst3(), builtFiles::getVst2() })
+    for (const auto& file : formats)
     {
         for (const std::size_t removed : { 0u, 1u })
         {
             SCOPED_TRACE (file.getFileName() + ", removing " + juce::String (removed));
             EXPECT_NO_THROW (removeOneOfTwo (file, removed));
         }
+    }
+}
+
+TEST (TwoInstancesEndToEnd, ATooltipGoesWithItsInstance)
+{
+    EditorDriver::setTutorialSeen (true);
+
+    for (const auto& file : formats)
+    {
+        SCOPED_TRACE (file.getFileName());
+        EXPECT_NO_THROW (removeWithItsTooltip (file));
     }
 }
 
