@@ -223,13 +223,18 @@ void GuardedEffect::process (void (*wrapped) (AEffect*, Sample**, Sample**, int)
 {
     const auto inputCount = effect.numInputs;
     const auto outputCount = effect.numOutputs;
-    const auto pieceLength = std::min (preparedLength, announcedLength.load());
 
     if (frames <= 0 || (inputCount > 0 && inputs == nullptr)
         || (outputCount > 0 && outputs == nullptr))
         return;
 
-    if (! resumed || pieceLength <= 0 || std::cmp_not_equal (scratch.inputs.size(), inputCount)
+    // The scratch memory is read only once the resume that prepared it is seen.
+    if (! resumed)
+        return passThrough (inputs, outputs, frames);
+
+    const auto pieceLength = std::min (preparedLength, announcedLength.load());
+
+    if (pieceLength <= 0 || std::cmp_not_equal (scratch.inputs.size(), inputCount)
         || std::cmp_not_equal (scratch.outputs.size(), outputCount))
         return passThrough (inputs, outputs, frames);
 
