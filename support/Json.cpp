@@ -17,7 +17,7 @@ constexpr int maximumXmlDepth = 64;
 // The framework's parser measures an attribute's whole text again at each entity in it, so their
 // number and the document's length multiply. Its own documents need few of either.
 constexpr size_t maximumXmlEntities = 256;
-constexpr size_t maximumXmlLength = 1024 * 1024;
+constexpr size_t maximumXmlLength = size_t { 1024 } * 1024;
 
 constexpr size_t unicodeEscapeLength = 6;
 

@@ -38,14 +38,14 @@ public:
 
     void remove (const AEffect& effect) noexcept
     {
-        if (auto* slot = findSlot (&effect))
-            slot->guarded.store (nullptr, std::memory_order_release);
+        if (const auto index = findIndex (&effect); index < capacity)
+            slots[index].guarded.store (nullptr, std::memory_order_release);
     }
 
     GuardedEffect* find (const AEffect* effect) const noexcept
     {
-        const auto* slot = findSlot (effect);
-        return slot != nullptr ? slot->guarded.load (std::memory_order_acquire) : nullptr;
+        const auto index = findIndex (effect);
+        return index < capacity ? slots[index].guarded.load (std::memory_order_acquire) : nullptr;
     }
 
 private:
@@ -62,27 +62,23 @@ private:
         return std::hash<const AEffect*>() (effect) % capacity;
     }
 
-    const Slot* findSlot (const AEffect* effect) const noexcept
+    /** The slot of a guarded effect, or `capacity` when it has none. */
+    size_t findIndex (const AEffect* effect) const noexcept
     {
         for (auto index = startOf (effect), probes = size_t { 0 }; probes < capacity; ++probes)
         {
             const auto* found = slots[index].effect.load (std::memory_order_acquire);
 
             if (found == nullptr)
-                return nullptr;
+                return capacity;
 
             if (found == effect && slots[index].guarded.load (std::memory_order_acquire) != nullptr)
-                return &slots[index];
+                return index;
 
             index = (index + 1) % capacity;
         }
 
-        return nullptr;
-    }
-
-    Slot* findSlot (const AEffect* effect) noexcept
-    {
-        return const_cast<Slot*> (std::as_const (*this).findSlot (effect));
+        return capacity;
     }
 
     std::array<Slot, capacity> slots;
@@ -140,7 +136,7 @@ void GuardedEffect::attach (AEffect& effect)
         effect.processDoubleReplacing = processDouble;
 
     // Deleted when the host closes the effect.
-    guarded.release();
+    static_cast<void> (guarded.release());
 }
 
 GuardedEffect* GuardedEffect::find (const AEffect* effect) noexcept
