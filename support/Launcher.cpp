@@ -41,11 +41,53 @@ bool handToSystem (const juce::String& target)
     return juce::Process::openDocument (target, {});
 }
 #endif
+
+/** The host name or the bracketed IPv6 address that the text begins with; empty if none. */
+juce::String leadingHost (const juce::String& text)
+{
+    if (! text.startsWithChar ('['))
+        return text.initialSectionContainingOnly (
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-.");
+
+    const auto bracketed = text.upToFirstOccurrenceOf ("]", true, false);
+    const auto inside = bracketed.substring (1, bracketed.length() - 1);
+
+    return bracketed.endsWithChar (']') && inside.isNotEmpty()
+                   && inside.containsOnly ("0123456789abcdefABCDEF:.")
+               ? bracketed
+               : juce::String();
+}
 } // namespace
 
 bool isWebLink (const juce::String& address)
 {
-    return address.startsWithIgnoreCase ("http://") || address.startsWithIgnoreCase ("https://");
+    const auto scheme = address.upToFirstOccurrenceOf ("://", false, false);
+
+    if (! scheme.equalsIgnoreCase ("http") && ! scheme.equalsIgnoreCase ("https"))
+        return false;
+
+    auto rest = address.fromFirstOccurrenceOf ("://", false, false);
+    const auto host = leadingHost (rest);
+
+    if (host.isEmpty())
+        return false;
+
+    rest = rest.substring (host.length());
+
+    if (rest.startsWithChar (':'))
+    {
+        const auto port = rest.substring (1).initialSectionContainingOnly ("0123456789");
+
+        if (port.isEmpty())
+            return false;
+
+        rest = rest.substring (1 + port.length());
+    }
+
+    // Earlier versions put "http://" before any address, and their "http://javascript:alert(1)"
+    // or "http://file:///etc/passwd" may still be in a preset cache.
+    return rest.isEmpty() || rest.startsWithChar ('/') || rest.startsWithChar ('?')
+           || rest.startsWithChar ('#');
 }
 
 bool openWebLink (const juce::String& address)

@@ -7,7 +7,9 @@
     to the system. Message thread.
 */
 
-/** Whether this is an http or https address, the only kinds that are ever opened. */
+/** Whether this is a well-formed http or https address, the only kinds that are ever opened:
+    the scheme, "//", a host name or a bracketed IPv6 address, perhaps a port of digits, and then
+    nothing, or a path, a query or a fragment. */
 [[nodiscard]] bool isWebLink (const juce::String& address);
 
 /** Opens the address in the default browser, if it is a web link. */

@@ -16,7 +16,10 @@ void writeLibrary (Environment& environment)
 }
 } // namespace
 
-BrowserFixture::BrowserFixture() : fixture ({ .prepare = writeLibrary })
+BrowserFixture::BrowserFixture() : BrowserFixture (writeLibrary) {}
+
+BrowserFixture::BrowserFixture (const std::function<void (Environment&)>& prepare)
+    : fixture ({ .prepare = prepare })
 {
     fixture.open();
 }

@@ -20,6 +20,9 @@ class BrowserFixture : public testing::Test
 protected:
     BrowserFixture();
 
+    /** An editor on whatever the function writes, instead of the library above. */
+    explicit BrowserFixture (const std::function<void (Environment&)>& prepare);
+
     /** Replaces the library with what the function writes into an empty preset root. */
     void replaceLibrary (const std::function<void (const juce::File& root)>& write);
 

@@ -6,6 +6,7 @@
 #include "browser/widgets/PresetPreview.h"
 #include "browser/widgets/TagComponent.h"
 #include "tests/helpers/FakeOpener.h"
+#include "tests/helpers/SourceFile.h"
 
 namespace
 {
@@ -17,6 +18,12 @@ class LibraryPage : public BrowserFixture
 {
 protected:
     LibraryPage() { press ("Library"); }
+
+    explicit LibraryPage (const std::function<void (Environment&)>& prepare)
+        : BrowserFixture (prepare)
+    {
+        press ("Library");
+    }
 
     template <typename Type>
     [[nodiscard]] Type& find (const juce::String& text = {}) const
@@ -440,5 +447,49 @@ TEST_F (LibraryPage, AnAuthorsLinkOpensOnlyIfItIsAWebAddress)
 
     ASSERT_TRUE (pumpUntil ([&] { return ! opener.getOpened().isEmpty(); }));
     EXPECT_EQ (opener.getOpened().joinIntoString (" "), "https://example.invalid/a?b=c");
+}
+
+/** Earlier versions put "http://" before any address, and their preset cache keeps what they made
+    of one with a scheme of its own until the next scan. */
+class LibraryPageOfAnEarlierCache : public LibraryPage
+{
+protected:
+    LibraryPageOfAnEarlierCache()
+        : LibraryPage (
+            [] (Environment& environment)
+            {
+                const auto presetRoot = environment.getPresetRoot();
+                writePresetFile (presetRoot.getChildFile ("Script.vtn"),
+                                 { .author = "Eve", .authorUrl = "javascript:alert(1)" }, 1);
+                writePresetFile (presetRoot.getChildFile ("Local.vtn"),
+                                 { .author = "Eve", .authorUrl = "file:///etc/passwd" }, 2);
+                writePresetFile (presetRoot.getChildFile ("Honest.vtn"),
+                                 { .author = "Ada", .authorUrl = "https://example.invalid/ada" },
+                                 3);
+                getSourceFile ("tests/fixtures/library/earlier-cache.json")
+                    .copyFileTo (presetRoot.getChildFile (".cache"));
+            })
+    {
+    }
+};
+
+TEST_F (LibraryPageOfAnEarlierCache, AnAddressThatItMadeIsNoLink)
+{
+    const FakeOpener opener;
+
+    for (const auto* name : { "Script", "Local", "Honest" })
+    {
+        load (name);
+        auto& link = find<VerdantineHyperlinkLabel>();
+        EXPECT_EQ (link.showsLink(), juce::String (name) == "Honest") << name;
+        pressAndRelease (link, {}, {});
+    }
+
+    load ("Script");
+    EXPECT_EQ (find<VerdantineHyperlinkLabel>().getText(), "http://javascript:alert(1)")
+        << "read from the file, not from the cache";
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! opener.getOpened().isEmpty(); }));
+    EXPECT_EQ (opener.getOpened().joinIntoString (" "), "https://example.invalid/ada");
 }
 #endif

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 TEST (Launcher, OpensNothingButWebLinksAndExistingFiles)
@@ -14,6 +17,34 @@ TEST (Launcher, OpensNothingButWebLinksAndExistingFiles)
         EXPECT_FALSE (openWebLink (address)) << address;
 
     EXPECT_FALSE (openFile (TemporaryFolder() / "missing.pdf"));
+}
+
+TEST (Launcher, AWebLinkIsAWellFormedHttpAddress)
+{
+    const std::vector<std::pair<const char*, bool>> cases {
+        { "https://example.invalid", true },
+        { "HTTP://Example.COM", true },
+        { "http://example.com:8080/x", true },
+        { "https://example.com?q", true },
+        { "https://example.com#me", true },
+        { "http://[::1]:8080/", true },
+        { "http://javascript:alert(1)", false },
+        { "http://file:///etc/passwd", false },
+        { "http://example.com:/x", false },
+        { "http://example.com:80a", false },
+        { "http://a b", false },
+        { "http://a@b", false },
+        { "http://", false },
+        { "http://:80", false },
+        { "http://[]/", false },
+        { "http://[::1", false },
+        { "http:example.com", false },
+        { "httpx://example.com", false },
+        { "file:///etc/passwd", false },
+    };
+
+    for (const auto& [address, isLink] : cases)
+        EXPECT_EQ (isWebLink (address), isLink) << address;
 }
 
 #if JUCE_LINUX
