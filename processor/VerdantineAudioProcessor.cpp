@@ -1,5 +1,6 @@
 #include "processor/VerdantineAudioProcessor.h"
 
+#include "presets/library/HeardValues.h"
 #include "presets/library/VerdantinePresetManager.h"
 #include "presets/update/VerdantineVersionChecker.h"
 #include "processor/midi/MidiMappingManager.h"
@@ -155,6 +156,7 @@ void VerdantineAudioProcessor::audioProcessorParameterChanged (juce::AudioProces
 void VerdantineAudioProcessor::timerCallback()
 {
     clearUndoHistoryIfRequested();
+    forgetEchoesOfRestoredValues();
 
     if (colourSchemeHasChanged.exchange (false))
         sendActionMessage (processorMessages::colourSchemeChanged);
@@ -181,12 +183,46 @@ void VerdantineAudioProcessor::clearUndoHistoryIfRequested()
     // Written later, the restored values would join the user's next changes in one undo, and so
     // take the sound back to before the restore.
     writePendingValuesToHistory();
+
+    restoredValues.clear();
+
+    for (const auto* parameter : getParameters())
+        restoredValues.push_back (parameter->getValue());
+
+    undoReturnsToRestoredValues = true;
     undoManager.clearUndoHistory();
+}
+
+// A host may send back every value as it kept it once it has restored the state, a float step or
+// two from the restored one. The parameter tree records that as a change, which would light undo
+// for nothing that anyone could hear.
+void VerdantineAudioProcessor::forgetEchoesOfRestoredValues()
+{
+    if (! undoHistoryIsStale.load() && ! undoManager.isPerformingUndoRedo() && undoManager.canUndo()
+        && holdsOnlyEchoesOfRestoredValues())
+        undoManager.clearUndoHistory();
+}
+
+bool VerdantineAudioProcessor::holdsOnlyEchoesOfRestoredValues() const
+{
+    const auto& parameters = getParameters();
+
+    if (! undoReturnsToRestoredValues
+        || static_cast<int> (restoredValues.size()) != parameters.size())
+        return false;
+
+    for (size_t index = 0; index < restoredValues.size(); ++index)
+        if (HeardValues::differ (parameters[static_cast<int> (index)]->getValue(),
+                                 restoredValues[index]))
+            return false;
+
+    return true;
 }
 
 bool VerdantineAudioProcessor::canUndo() const
 {
-    return ! undoHistoryIsStale.load() && undoManager.canUndo();
+    return ! undoHistoryIsStale.load() && undoManager.canUndo()
+           && ! holdsOnlyEchoesOfRestoredValues();
 }
 
 bool VerdantineAudioProcessor::canRedo() const
@@ -197,11 +233,23 @@ bool VerdantineAudioProcessor::canRedo() const
 bool VerdantineAudioProcessor::undo()
 {
     const juce::ScopedLock lock (stateLock);
-    return canUndo() && undoManager.undo();
+
+    if (! canUndo() || ! undoManager.undo())
+        return false;
+
+    // Having undone everything, the history is back where it was cleared.
+    undoReturnsToRestoredValues = ! undoManager.canUndo();
+    return true;
 }
 
 bool VerdantineAudioProcessor::redo()
 {
     const juce::ScopedLock lock (stateLock);
-    return canRedo() && undoManager.redo();
+
+    if (! canRedo() || ! undoManager.redo())
+        return false;
+
+    // An undo after this takes back only what the redo brought.
+    undoReturnsToRestoredValues = false;
+    return true;
 }

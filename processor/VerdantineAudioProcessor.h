@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class MidiMappingManager;
 class VerdantinePresetManager;
@@ -77,7 +78,8 @@ public:
     virtual void addParameterIndex (const juce::AudioProcessorParameter& parameter);
     [[nodiscard]] virtual bool hasParameterIndex (int index) const;
 
-    // Everything since the last restore is one transaction.
+    // Everything since the last restore is one transaction. Undo is not offered while it would
+    // take no value further than rounding, as after a host's echo of the values it kept.
     [[nodiscard]] bool canUndo() const;
     [[nodiscard]] bool canRedo() const;
     bool undo();
@@ -161,6 +163,8 @@ private:
 
     void requestUndoHistoryClear();
     void clearUndoHistoryIfRequested();
+    void forgetEchoesOfRestoredValues();
+    [[nodiscard]] bool holdsOnlyEchoesOfRestoredValues() const;
     void announceNewValuesToHost();
 
     void applyState (const juce::NamedValueSet& incoming, bool keepSettings, bool legacy);
@@ -185,6 +189,11 @@ private:
 
     std::unique_ptr<MidiMappingManager> midiMappingManager;
     juce::UndoManager undoManager;
+
+    /** Each parameter's normalised value when the history was last cleared, and whether undoing
+        the history would bring exactly those back. Message thread. */
+    std::vector<float> restoredValues;
+    bool undoReturnsToRestoredValues = false;
     SettingsFile settingsFile;
     juce::PropertySet instanceProperties;
     juce::PropertySet transientProperties;

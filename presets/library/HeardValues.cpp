@@ -24,6 +24,10 @@ bool HeardValues::changes (int index, float normalisedValue) noexcept
     if (! juce::isPositiveAndBelow (index, capacity))
         return true;
 
-    const auto previous = values[static_cast<size_t> (index)].exchange (normalisedValue);
-    return std::abs (normalisedValue - previous) > roundingOnly;
+    return differ (normalisedValue, values[static_cast<size_t> (index)].exchange (normalisedValue));
+}
+
+bool HeardValues::differ (float normalisedValue, float otherValue) noexcept
+{
+    return std::abs (normalisedValue - otherValue) > roundingOnly;
 }

@@ -23,6 +23,9 @@ public:
     /** Takes note of the value, and tells whether it moved further than rounding explains. */
     bool changes (int index, float normalisedValue) noexcept;
 
+    /** Whether two normalised values of a parameter are further apart than rounding explains. */
+    [[nodiscard]] static bool differ (float normalisedValue, float otherValue) noexcept;
+
 private:
     std::array<std::atomic<float>, capacity> values;
 };

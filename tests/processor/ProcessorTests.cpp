@@ -2,6 +2,7 @@
 #include "tests/helpers/MessageLoop.h"
 #include "tests/processor/ProcessorFixture.h"
 
+#include <cmath>
 #include <thread>
 
 namespace
@@ -104,6 +105,79 @@ TEST_F (Processor, UndoGoesBackNoFurtherThanTheStateLastRestored)
     EXPECT_TRUE (processor.undo());
     EXPECT_EQ (get ("sidechain"), 1.0f);
     EXPECT_EQ (get ("mix"), 100.0f);
+}
+
+/** Counts what the undo manager announces. */
+struct HistoryWatch final : private juce::ChangeListener
+{
+    explicit HistoryWatch (juce::UndoManager& toWatch) : watched (toWatch)
+    {
+        watched.addChangeListener (this);
+    }
+
+    ~HistoryWatch() override { watched.removeChangeListener (this); }
+
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++changes; }
+
+    juce::UndoManager& watched;
+    int changes = 0;
+};
+
+// A host may keep every value as the plug-in last told it, and send them all back once it has
+// restored the state, each a float step or two from the value restored.
+TEST_F (Processor, AHostsEchoOfTheRestoredValuesIsNothingToUndo)
+{
+    set ("mix", 30.0f);
+    set ("attacklevel", -6.0f);
+    restore (save());
+    pumpPendingMessages();
+
+    const HistoryWatch history (processor.getUndoManager());
+    int echoed = 0;
+
+    for (auto* each : processor.getParameters())
+    {
+        const auto restored = each->getValue();
+        auto value = restored;
+
+        // A parameter of whole numbers swallows any such step.
+        for (auto step = 0; step < 2 && each->getValue() == restored; ++step)
+        {
+            value = std::nextafter (value, restored < 0.5f ? 1.0f : 0.0f);
+            each->setValueNotifyingHost (value);
+        }
+
+        echoed += each->getValue() != restored ? 1 : 0;
+    }
+
+    ASSERT_GT (echoed, 20);
+    ASSERT_TRUE (pumpUntil ([&] { return history.changes > 0; })) << "the tree wrote no value";
+    EXPECT_FALSE (processor.canUndo());
+    EXPECT_TRUE (pumpUntil ([&] { return ! processor.getUndoManager().canUndo(); }));
+
+    set ("mix", 50.0f);
+    ASSERT_TRUE (pumpUntil ([&] { return processor.canUndo(); }));
+    EXPECT_TRUE (processor.undo());
+    EXPECT_NEAR (get ("mix"), 30.0f, tolerance);
+}
+
+TEST_F (Processor, AfterARedoAChangeBackToTheRestoredValueCanBeUndone)
+{
+    restore (save());
+    const auto restored = parameter ("mix").getValue();
+
+    set ("mix", 30.0f);
+    ASSERT_TRUE (pumpUntil ([&] { return processor.canUndo(); }));
+    ASSERT_TRUE (processor.undo());
+    ASSERT_TRUE (processor.redo());
+
+    parameter ("mix").setValueNotifyingHost (restored);
+    ASSERT_TRUE (pumpUntil (
+        [&] { return processor.getUndoManager().getNumActionsInCurrentTransaction() > 0; }));
+    pumpPendingMessages();
+
+    EXPECT_TRUE (processor.undo());
+    EXPECT_NEAR (get ("mix"), 30.0f, tolerance);
 }
 
 TEST_F (Processor, ARestoreOnAnotherThreadLeavesTheClearingOfTheHistoryToTheMessageThread)
