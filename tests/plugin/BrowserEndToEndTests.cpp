@@ -18,9 +18,10 @@ namespace
 using Point = juce::Point<int>;
 
 // Places in the editor at scale 1: on the bar and the main page,
-constexpr Point undoButton { 18, 16 }, slotButton { 94, 16 }, libraryButton { 312, 16 },
-    nameOutline { 330, 16 }, nameField { 450, 16 }, previousArrow { 584, 16 },
-    nextArrow { 606, 16 }, saveButton { 632, 16 }, attackFader { 188, 260 }, pageTop { 1, 60 };
+constexpr Point undoButton { 18, 16 }, redoButton { 48, 16 }, slotButton { 94, 16 },
+    libraryButton { 312, 16 }, nameOutline { 330, 16 }, nameField { 450, 16 },
+    previousArrow { 584, 16 }, nextArrow { 606, 16 }, saveButton { 632, 16 },
+    attackFader { 188, 260 }, pageTop { 1, 60 };
 
 // on the save page, the last of them with its details scrolled to the end,
 constexpr Point presetName { 450, 98 }, saveToUser { 702, 98 }, confirmOverwrite { 538, 380 },
@@ -221,54 +222,82 @@ void changeAndUndo (Instance& user, double levelBefore)
 
 // A host may keep each value as the plug-in last told it, and send them all back once it has
 // restored the plug-in's state: Ardour does so with a VST3.
-TEST (BrowserEndToEnd, TheBarShowsARestoredSoundAsSavedAfterTheHostsEcho)
+class EchoingHostEndToEnd : public testing::Test
 {
-    EditorDriver::setTutorialSeen (true);
-    Instance user;
-    auto& plugin = user.plugin;
-    auto& mix = plugin.getParameter ("mix");
-    auto& colourScheme = plugin.getParameter ("colorscheme");
+protected:
+    static void SetUpTestSuite() { EditorDriver::setTutorialSeen (true); }
 
-    plugin.prepare ({});
-    juce::AudioBuffer<float> block (4, plugin.getSetup().blockSize);
-    const auto play = [&]
+    EchoingHostEndToEnd()
+    {
+        plugin.prepare ({});
+        block.setSize (4, plugin.getSetup().blockSize);
+    }
+
+    /** A block of silence, which brings what the host set to the plug-in. */
+    void play()
     {
         block.clear();
         plugin.process (block);
-    };
-
-    // A value that the state brings back with other last bits.
-    std::optional<float> kept;
-
-    for (auto value = 0.9f; value < 0.91f && ! kept.has_value();
-         value = std::nextafter (value, 1.0f))
-    {
-        mix.setValueNotifyingHost (value);
-        play();
-        plugin.setChunk (plugin.getChunk());
-        play();
-
-        if (mix.getValue() != value)
-            kept = value;
     }
 
+    /** Restores the state until the mix comes back with other last bits than it had, and gives
+        the value that it had: the one that the host kept. */
+    [[nodiscard]] std::optional<float> restoreWithRounding()
+    {
+        for (auto value = 0.9f; value < 0.91f; value = std::nextafter (value, 1.0f))
+        {
+            mix.setValueNotifyingHost (value);
+            play();
+            plugin.setChunk (plugin.getChunk());
+            play();
+
+            if (mix.getValue() != value)
+                return value;
+        }
+
+        return std::nullopt;
+    }
+
+    [[nodiscard]] static bool
+    looksAlike (const juce::Image& before, const juce::Image& after, juce::Rectangle<int> area)
+    {
+        for (auto y = area.getY(); y < area.getBottom(); ++y)
+            for (auto x = area.getX(); x < area.getRight(); ++x)
+                if (! isAlike (before.getPixelAt (x, y), after.getPixelAt (x, y)))
+                    return false;
+
+        return true;
+    }
+
+    const juce::Rectangle<int> bar { 0, 0, 900, 32 };
+
+    Instance user;
+    HostedPlugin& plugin = user.plugin;
+    EditorDriver& editor = user.editor;
+    juce::AudioProcessorParameter& mix = plugin.getParameter ("mix");
+    juce::AudioBuffer<float> block;
+};
+
+TEST_F (EchoingHostEndToEnd, TheBarShowsTheRestoredSoundAsSaved)
+{
+    const auto kept = restoreWithRounding();
     ASSERT_TRUE (kept.has_value()) << "every value came back to the last bit";
 
     // A setting changes no sound. Once the bar has shown another colour scheme and then its own
     // again, it has caught up with everything before.
-    const juce::Rectangle bar (0, 0, 900, 32);
+    auto& colourScheme = plugin.getParameter ("colorscheme");
     const auto ownScheme = colourScheme.getValue();
     const auto settle = [&]
     {
         for (const auto scheme : { ownScheme > 0.25f ? 0.0f : 0.5f, ownScheme })
-            user.editor.waitForChange (bar,
-                                       [&]
-                                       {
-                                           colourScheme.setValueNotifyingHost (scheme);
-                                           play();
-                                       });
+            editor.waitForChange (bar,
+                                  [&]
+                                  {
+                                      colourScheme.setValueNotifyingHost (scheme);
+                                      play();
+                                  });
 
-        return user.editor.capture();
+        return editor.capture();
     };
 
     const auto restored = settle();
@@ -277,12 +306,45 @@ TEST (BrowserEndToEnd, TheBarShowsARestoredSoundAsSavedAfterTheHostsEcho)
     const auto echoed = settle();
 
     // The slots and the preset's name; undo may well take back what the host did.
-    const auto slotsAndName = bar.withLeft (slotButton.x - 24).withRight (nameField.x + 130);
+    EXPECT_TRUE (looksAlike (restored, echoed,
+                             bar.withLeft (slotButton.x - 24).withRight (nameField.x + 130)));
+}
 
-    for (auto y = slotsAndName.getY(); y < slotsAndName.getBottom(); ++y)
-        for (auto x = slotsAndName.getX(); x < slotsAndName.getRight(); ++x)
-            ASSERT_TRUE (isAlike (restored.getPixelAt (x, y), echoed.getPixelAt (x, y)))
-                << x << ", " << y;
+TEST_F (EchoingHostEndToEnd, UndoStaysUnlitAfterTheEcho)
+{
+    plugin.setChunk (plugin.getChunk());
+    play();
+
+    // Taking back a change leaves the history where the restore left it, with a redo in it that
+    // goes out once the tree has written the host's echo: when undo would light.
+    const auto undoArea = juce::Rectangle (24, 20).withCentre (undoButton);
+    const auto redoArea = juce::Rectangle (24, 20).withCentre (redoButton);
+
+    editor.waitForChange (undoArea,
+                          [&]
+                          {
+                              mix.setValueNotifyingHost (0.5f);
+                              play();
+                          });
+    editor.waitForChange (redoArea, [&] { editor.click (undoButton); });
+    const auto undone = editor.capture();
+
+    // The echo's last bits reach the sound only where they change the mix in its own unit.
+    editor.waitForChange (redoArea,
+                          [&]
+                          {
+                              const auto restored = plugin.getPlainValue ("mix");
+                              auto echo = mix.getValue();
+
+                              while (plugin.getPlainValue ("mix") == restored)
+                              {
+                                  echo = std::nextafter (echo, 0.0f);
+                                  mix.setValueNotifyingHost (echo);
+                                  play();
+                              }
+                          });
+
+    EXPECT_TRUE (looksAlike (undone, editor.capture ("browser-undo-after-echo"), undoArea));
 }
 
 TEST (BrowserEndToEnd, ANewUserSavesAPresetAndFindsItAgain)
