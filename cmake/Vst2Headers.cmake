@@ -14,6 +14,9 @@ block()
 
         # It also adds a byte for the terminator to this length, which would end past a host's pin.
         string(REPLACE "(MaxShortLabelLen, 8)" "(MaxShortLabelLen, 7)" text "${text}")
+
+        # Its notes to its own authors would stop a build that takes warnings as errors.
+        string(REGEX REPLACE "# *warning [^\n]*" "" text "${text}")
         file(GENERATE OUTPUT "${root}/pluginterfaces/vst2.x/${header}" CONTENT "${text}")
     endforeach()
 

@@ -36,7 +36,8 @@ struct PieceBuffers
 
             for (int channel = 0; channel < channelCount; ++channel)
             {
-                const auto bytes = offset * (wide ? sizeof (double) : sizeof (float));
+                const auto bytes =
+                    static_cast<std::size_t> (offset) * (wide ? sizeof (double) : sizeof (float));
                 auto* start =
                     static_cast<char*> (static_cast<void*> (from[bus].channelBuffers32[channel]));
                 channels[used + channel] = start != nullptr ? start + bytes : nullptr;

@@ -19,6 +19,21 @@ bool isFinite (const std::vector<float>& samples)
     return std::ranges::all_of (samples, [] (float each) { return std::isfinite (each); });
 }
 
+/** The host's side of a VST2 instance, beneath the framework's host. */
+AEffect& effectOf (juce::AudioPluginInstance& instance)
+{
+    struct Finder final : juce::ExtensionsVisitor
+    {
+        void visitVSTClient (const VSTClient& client) override { effect = client.getAEffectPtr(); }
+
+        AEffect* effect = nullptr;
+    } finder;
+
+    instance.getExtensions (finder);
+    jassert (finder.effect != nullptr);
+    return *finder.effect;
+}
+
 class RuleBreakingVst2Host : public testing::Test
 {
 protected:
@@ -36,7 +51,7 @@ protected:
     }
 
     HostedPlugin plugin { builtFiles::getVst2() };
-    AEffect& effect = *static_cast<AEffect*> (plugin.getInstance().getPlatformSpecificData());
+    AEffect& effect = effectOf (plugin.getInstance());
     std::vector<float> input = std::vector<float> (65'536, 0.25f);
 };
 
