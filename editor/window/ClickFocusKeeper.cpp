@@ -1,5 +1,7 @@
 #include "editor/window/ClickFocusKeeper.h"
 
+#include "editor/window/StrandedInput.h"
+
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -18,6 +20,10 @@ struct WatchedWindow
     std::atomic<::Window> window { 0 };
     std::atomic<bool> pointerInside { false };
     std::atomic<bool> focusToTakeBack { false };
+
+    /** A loss of focus to a window that is not an ancestor, for the message thread to judge. */
+    std::atomic<bool> lossHeld { false };
+    XEvent heldLoss {};
 };
 
 constexpr std::size_t maximumWindows = 32;
@@ -38,6 +44,8 @@ WatchedWindow* findWatched (::Window window)
 
     return nullptr;
 }
+
+void settleAllKeepers();
 
 /** Whether the framework is to see the event; notes the pointer's comings and goings. */
 bool shouldPassOn (const XEvent& event)
@@ -66,17 +74,29 @@ bool shouldPassOn (const XEvent& event)
     if (focus.detail == NotifyPointer)
         return false;
 
-    if (focus.detail == NotifyAncestor && watched->pointerInside.load())
-    {
+    if (! watched->pointerInside.load())
+        return true;
+
+    // The window manager has given the focus to the host's frame for a click in the editor.
+    if (focus.detail == NotifyAncestor)
         watched->focusToTakeBack = true;
-        return false;
+    else if (focus.detail != NotifyNonlinear)
+        return true;
+    else if (! watched->lossHeld.load())
+    {
+        // Perhaps the host handing the focus on within its window, perhaps a window of its own.
+        watched->heldLoss = event;
+        watched->lossHeld.store (true, std::memory_order_release);
     }
 
-    return true;
+    // Soon, so that the keys typed next are not lost; never from inside Xlib.
+    juce::MessageManager::callAsync (settleAllKeepers);
+    return false;
 }
 
 using WireToEvent = Bool (*) (Display*, XEvent*, xEvent*);
 using SetWireToEvent = WireToEvent (*) (Display*, int, WireToEvent);
+using PutBackEvent = int (*) (Display*, XEvent*);
 
 constexpr std::array filteredTypes { EnterNotify, LeaveNotify, FocusOut };
 std::array<std::atomic<WireToEvent>, LASTEvent> previousConverters {};
@@ -122,6 +142,18 @@ public:
             filter.uninstall();
     }
 
+    /** Hands an event that the filter held back to the framework after all. */
+    static void putBack (XEvent event)
+    {
+        auto& filter = get();
+
+        if (filter.putBackEvent != nullptr)
+        {
+            filter.putBackEvent (filter.display, &event);
+            collectStrandedInput();
+        }
+    }
+
 private:
     static EventFilter& get()
     {
@@ -137,8 +169,9 @@ private:
             return;
 
         setWireToEvent = reinterpret_cast<SetWireToEvent> (x11.getFunction ("XESetWireToEvent"));
+        putBackEvent = reinterpret_cast<PutBackEvent> (x11.getFunction ("XPutBackEvent"));
 
-        if (setWireToEvent == nullptr)
+        if (setWireToEvent == nullptr || putBackEvent == nullptr)
             return;
 
         const ScopedDisplayLock lock (display);
@@ -178,6 +211,7 @@ private:
     Display* display = nullptr;
     juce::DynamicLibrary x11;
     SetWireToEvent setWireToEvent = nullptr;
+    PutBackEvent putBackEvent = nullptr;
 };
 
 ::Window getWindow (const juce::Component& editor)
@@ -207,6 +241,52 @@ bool isPointerIn (::Window window)
                   != 0
            && x >= 0 && y >= 0 && x < static_cast<int> (width) && y < static_cast<int> (height);
 }
+::Window findTopLevel (Display* display, ::Window window)
+{
+    auto* x11 = juce::X11Symbols::getInstance();
+
+    for (;;)
+    {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+
+        if (x11->xQueryTree (display, window, &root, &parent, &children, &count) == 0)
+            return 0;
+
+        if (children != nullptr)
+            x11->xFree (children);
+
+        if (parent == root)
+            return window;
+
+        window = parent;
+    }
+}
+
+/** Whether the X focus is still somewhere in the host's window that holds the editor's. */
+bool isFocusBeside (::Window window)
+{
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+    auto* x11 = juce::X11Symbols::getInstance();
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+
+    ::Window focus = 0;
+    int revertTo = 0;
+    x11->xGetInputFocus (display, &focus, &revertTo);
+
+    return display != nullptr && focus != None && focus != PointerRoot
+           && findTopLevel (display, focus) == findTopLevel (display, window);
+}
+
+/** The keepers by the slot of their window. Message thread. */
+std::array<ClickFocusKeeper*, maximumWindows> keepers {};
+
+void settleAllKeepers()
+{
+    for (auto* keeper : keepers)
+        if (keeper != nullptr)
+            keeper->update();
+}
 } // namespace
 
 ClickFocusKeeper::ClickFocusKeeper (juce::Component& editorToKeep) : editor (editorToKeep)
@@ -218,6 +298,7 @@ ClickFocusKeeper::ClickFocusKeeper (juce::Component& editorToKeep) : editor (edi
         if (watchedWindows[index].window.compare_exchange_strong (none, noWindowYet))
         {
             slot = static_cast<int> (index);
+            keepers[index] = this;
             break;
         }
     }
@@ -230,7 +311,10 @@ ClickFocusKeeper::~ClickFocusKeeper()
     EventFilter::release();
 
     if (slot >= 0)
+    {
+        keepers[static_cast<std::size_t> (slot)] = nullptr;
         watchedWindows[static_cast<std::size_t> (slot)].window = 0;
+    }
 }
 
 void ClickFocusKeeper::update()
@@ -246,6 +330,19 @@ void ClickFocusKeeper::update()
         // The pointer may have come in before the window was watched.
         watched.pointerInside = window != noWindowYet && isPointerIn (window);
         watched.focusToTakeBack = false;
+        watched.lossHeld = false;
+    }
+
+    if (watched.lossHeld.load (std::memory_order_acquire))
+    {
+        // The filter writes a loss only into an empty slot.
+        const auto loss = watched.heldLoss;
+        watched.lossHeld.store (false, std::memory_order_release);
+
+        if (isFocusBeside (window))
+            watched.focusToTakeBack = true;
+        else
+            EventFilter::putBack (loss);
     }
 
     if (watched.focusToTakeBack.exchange (false) && editor.hasKeyboardFocus (true))

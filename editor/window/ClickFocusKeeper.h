@@ -10,13 +10,13 @@ class Component;
 /** Keeps the keyboard with an editor while a window manager moves the X focus for a click in it.
 
     A window manager that focuses on click gives the X focus to the host's top-level window at every
-    click, including one in the editor, which is that window's descendant. The framework takes the
-    editor's loss of focus for the user's wish: it forgets the focused field and closes a value box,
-    and when the host never hands the focus on (a plain X window never does), keys reach the editor
-    only while the pointer rests on it. So a move of the focus to one of the editor's own ancestors,
-    while the pointer is in the editor, never reaches the framework, and the editor takes the focus
-    back on its next update. Leaving the editor, or focusing another window, still takes the
-   keyboard away. Does nothing on other systems.
+    click, including one in the editor, which is that window's descendant; the host may then hand it
+    to a window of its own. The framework takes the editor's loss of focus for the user's wish: it
+    forgets the focused field and closes a value box, and when the host never hands the focus on (a
+    plain X window never does), keys reach the editor only while the pointer rests on it. So while
+    the pointer is in the editor, a move of the focus elsewhere in the host's window never reaches
+    the framework, and the editor takes the focus back at once. Leaving the editor, or a window of
+    another top level taking the focus, still takes the keyboard away. Nothing on other systems.
 
     Message thread only. The X events are looked at on whichever thread reads them from the server.
 */
@@ -26,8 +26,8 @@ public:
     explicit ClickFocusKeeper (juce::Component& editor);
     ~ClickFocusKeeper();
 
-    /** Follows the editor's window and takes the focus back if it is due. Cheap enough for a tick.
-     */
+    /** Follows the editor's window and takes the focus back if it is due. Cheap enough for a tick;
+        also called as soon as the focus has moved. */
     void update();
 
 private:
