@@ -90,7 +90,8 @@ bool PresetSavePage::keyPressed (const juce::KeyPress& key)
     if (key.isKeyCode (juce::KeyPress::returnKey))
         saveOnReturn();
 
-    return true;
+    // Tab is left to the framework, which moves the focus on to the next field.
+    return ! key.isKeyCode (juce::KeyPress::tabKey);
 }
 
 juce::File PresetSavePage::getInitialSaveAsFolder() const

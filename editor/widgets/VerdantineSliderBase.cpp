@@ -194,9 +194,19 @@ juce::Colour VerdantineSliderBase::getFaceColour() const
             : findColour (textBoxBackgroundColourId).withMultipliedAlpha (drawing::faceAlpha));
 }
 
-void VerdantineSliderBase::editorShown (juce::Label*, juce::TextEditor&)
+void VerdantineSliderBase::editorShown (juce::Label*, juce::TextEditor& editor)
 {
+    editor.addKeyListener (this);
     repaint();
+}
+
+bool VerdantineSliderBase::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    if (! key.isKeyCode (juce::KeyPress::tabKey))
+        return false;
+
+    valueLabel.hideEditor (false);
+    return true;
 }
 
 void VerdantineSliderBase::editorHidden (juce::Label*, juce::TextEditor& editor)

@@ -7,7 +7,9 @@
 /** What knobs and faders share: a value label that takes typed values on a double-click, a caption
     that can stand in for it while the control is idle, and a dimmed look. Message thread only.
 */
-class VerdantineSliderBase : public ParameterSlider, private juce::Label::Listener
+class VerdantineSliderBase : public ParameterSlider,
+                             private juce::Label::Listener,
+                             private juce::KeyListener
 {
 public:
     VerdantineSliderBase (VerdantineParameter&,
@@ -82,6 +84,9 @@ private:
     void labelTextChanged (juce::Label*) override {}
     void editorShown (juce::Label*, juce::TextEditor&) override;
     void editorHidden (juce::Label*, juce::TextEditor&) override;
+
+    /** Tab leaves the value box and keeps what was typed, as a click elsewhere does. */
+    bool keyPressed (const juce::KeyPress&, juce::Component*) override;
 
     VerdantineLabel valueLabel, captionLabel;
     int decimalPlaces = 2;
