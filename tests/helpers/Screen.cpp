@@ -47,6 +47,10 @@ findColour (const juce::Image& image, juce::Rectangle<int> area, juce::Colour co
 #if JUCE_LINUX
 juce::Image captureScreen (juce::Rectangle<int> area)
 {
+    // The framework finds the X library's functions only as its windowing starts, which a test
+    // that shows no window of its own never makes it do.
+    juce::XWindowSystem::getInstance();
+
     // On the framework's connection, each look would take waiting events off the socket unseen.
     auto* x11 = juce::X11Symbols::getInstance();
     auto* display = x11->xOpenDisplay (nullptr);

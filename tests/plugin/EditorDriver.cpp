@@ -45,8 +45,13 @@ void EditorDriver::setTutorialSeen (bool seen)
         throw std::runtime_error ("Cannot write the settings file");
 }
 
-EditorDriver::EditorDriver (HostedPlugin& plugin) : window (plugin, PluginWindow::Frame::none)
+EditorDriver::EditorDriver (HostedPlugin& plugin, Embedding embedding)
 {
+    if (embedding == Embedding::plainWindow)
+        plainWindow.emplace (plugin);
+    else
+        window.emplace (plugin, PluginWindow::Frame::none);
+
     waitUntilSeen ("the navigation bar", showsNavigationBar);
 }
 
@@ -58,7 +63,13 @@ EditorDriver::~EditorDriver()
 
 juce::Rectangle<int> EditorDriver::getBounds() const
 {
-    return window.getEditor().getLocalBounds();
+    return getScreenBounds().withZeroOrigin();
+}
+
+juce::Rectangle<int> EditorDriver::getScreenBounds() const
+{
+    return window.has_value() ? window->getEditor().getScreenBounds()
+                              : plainWindow->getScreenBounds();
 }
 
 void EditorDriver::runXdotool (juce::StringArray arguments)
@@ -75,7 +86,7 @@ void EditorDriver::runXdotool (juce::StringArray arguments)
 
 juce::StringArray EditorDriver::getMoveCommand (juce::Point<int> point) const
 {
-    const auto onScreen = window.getEditor().localPointToGlobal (point);
+    const auto onScreen = getScreenBounds().getPosition() + point;
     return { "mousemove", juce::String (onScreen.x), juce::String (onScreen.y) };
 }
 
@@ -126,7 +137,7 @@ void EditorDriver::press (const juce::String& key)
 
 juce::Image EditorDriver::capture (const juce::String& name) const
 {
-    auto image = captureScreen (window.getEditor().getScreenBounds());
+    auto image = captureScreen (getScreenBounds());
 
     if (name.isNotEmpty())
         keepScreenshot (image, name);

@@ -2,7 +2,10 @@
 
 #include "tests/helpers/MessageLoop.h"
 #include "tests/helpers/Screen.h"
+#include "tests/plugin/PlainWindowEmbedding.h"
 #include "tools/host/PluginWindow.h"
+
+#include <optional>
 
 #if JUCE_LINUX
 
@@ -19,8 +22,15 @@ public:
     /** Decides whether plug-ins loaded from now on greet the user with the tutorial. */
     static void setTutorialSeen (bool seen);
 
+    /** The framework's own window for any format, or another program's bare one for a VST2. */
+    enum class Embedding
+    {
+        frameworkWindow,
+        plainWindow
+    };
+
     /** Opens the editor in a window, and waits until its pages are on the screen. */
-    explicit EditorDriver (HostedPlugin&);
+    explicit EditorDriver (HostedPlugin&, Embedding = Embedding::frameworkWindow);
     ~EditorDriver();
 
     [[nodiscard]] juce::Rectangle<int> getBounds() const;
@@ -49,10 +59,12 @@ public:
     void waitForChange (juce::Rectangle<int> area, const std::function<void()>& action) const;
 
 private:
+    [[nodiscard]] juce::Rectangle<int> getScreenBounds() const;
     [[nodiscard]] juce::StringArray getMoveCommand (juce::Point<int>) const;
     static void runXdotool (juce::StringArray arguments);
 
-    PluginWindow window;
+    std::optional<PluginWindow> window;
+    std::optional<PlainWindowEmbedding> plainWindow;
 };
 
 #endif

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tools/host/HostedPlugin.h"
+
+#if JUCE_LINUX
+
+/** A VST2's editor in a bare X window of a client of its own, as a host that is not built on the
+    framework shows it: the window speaks no focus or embedding protocol and reads no events, and
+    the host only calls the editor's idle. Message thread; throws HostError. */
+class PlainWindowEmbedding
+{
+public:
+    explicit PlainWindowEmbedding (HostedPlugin& vst2);
+    ~PlainWindowEmbedding();
+
+    /** Where the editor is on the screen, as the server says. */
+    [[nodiscard]] juce::Rectangle<int> getScreenBounds() const;
+
+private:
+    struct Resources;
+    std::unique_ptr<Resources> resources;
+
+    JUCE_DECLARE_NON_COPYABLE (PlainWindowEmbedding)
+};
+
+#endif

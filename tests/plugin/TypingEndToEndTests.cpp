@@ -1,0 +1,170 @@
+#include "tests/plugin/EditorDriver.h"
+
+#include "support/Environment.h"
+#include "support/Json.h"
+#include "support/StateKeys.h"
+#include "tools/host/BuiltFiles.h"
+
+#include <gtest/gtest.h>
+
+#if JUCE_LINUX
+
+namespace
+{
+using Point = juce::Point<int>;
+
+// Places in the editor at scale 1: on the main page,
+constexpr Point attackFader { 188, 260 }, mixKnob { 459, 70 }, saveButton { 632, 16 },
+    libraryButton { 312, 16 }, pageTop { 1, 60 }, pageMargin { 1, 300 };
+
+// on the save page, the last three once its details are scrolled to the end,
+constexpr Point presetName { 450, 98 }, saveToUser { 702, 98 }, addCategory { 481, 381 },
+    authorField { 450, 477 }, details { 100, 450 }, addTag { 450, 434 },
+    descriptionField { 450, 555 };
+
+// and on the library page.
+constexpr Point searchField { 450, 86 }, clearSearch { 688, 86 };
+
+const juce::Colour background (26, 26, 26), accent (0, 160, 176);
+const auto panel = background.interpolatedWith (accent, 0.1f);
+
+/** How a host shows the editor: the framework's window for a VST3, or a bare one for a VST2. */
+struct Embedding
+{
+    const char* name;
+    juce::File (*getFile)();
+    EditorDriver::Embedding embedding;
+};
+
+const Embedding embeddings[] {
+    { "Vst3InTheFrameworksWindow", builtFiles::getVst3, EditorDriver::Embedding::frameworkWindow },
+    { "Vst2InAPlainWindow", builtFiles::getVst2, EditorDriver::Embedding::plainWindow },
+};
+
+/** Before any plug-in is loaded, since a library keeps what it has read. */
+juce::File makeEmptyPresetRoot()
+{
+    const auto root = Environment::ofThisMachine().getPresetRoot();
+    root.deleteRecursively();
+    return root;
+}
+
+class TypingEndToEnd : public testing::TestWithParam<Embedding>
+{
+protected:
+    TypingEndToEnd() { editor.waitForColour (pageTop, background); }
+
+    static void SetUpTestSuite() { EditorDriver::setTutorialSeen (true); }
+
+    /** Clicks a field, selects what it holds and types over it. */
+    void typeInto (Point field, const juce::String& text)
+    {
+        editor.click (field);
+        editor.press ("ctrl+a");
+        editor.type (text);
+    }
+
+    /** A chip's entry field opens to the right of its plus. */
+    void enterChip (Point plus, const juce::String& text, const juce::String& key)
+    {
+        const auto entryField = plus.withX (590);
+        editor.click (plus);
+        editor.waitForColour (entryField, panel);
+        editor.type (text);
+        editor.press (key);
+        editor.waitForColour (entryField, background);
+    }
+
+    const juce::File presetRoot = makeEmptyPresetRoot();
+    HostedPlugin plugin { GetParam().getFile() };
+    EditorDriver editor { plugin, GetParam().embedding };
+};
+
+/** A value box is typed into, then left with a key; Escape leaves the value as it was. */
+struct ValueBoxCase
+{
+    Point control;
+    const char* parameter;
+    const char* typed;
+    const char* key;
+    std::optional<double> expected;
+};
+
+// A fader's box follows its value, so a fader is set last.
+const ValueBoxCase valueBoxCases[] {
+    { attackFader, "attacklevel", "3", "Escape", std::nullopt },
+    { mixKnob, "mix", "37", "Return", 37.0 },
+    { mixKnob, "mix", "50", "Tab", 50.0 },
+    { attackFader, "attacklevel", "-6", "Return", -6.0 },
+};
+} // namespace
+
+TEST_P (TypingEndToEnd, ValueBoxesTakeTextReturnEscapeAndTab)
+{
+    for (const auto& box : valueBoxCases)
+    {
+        SCOPED_TRACE (juce::String (box.parameter) + ", " + box.key);
+        const auto before = plugin.getPlainValue (box.parameter);
+        const auto text = juce::Rectangle (4, 4).withCentre (box.control.translated (-16, 0));
+
+        // A click elsewhere first gives the editor the focus that the window manager then moves.
+        editor.click (pageMargin);
+        editor.waitForChange (text, [&] { editor.doubleClick (box.control); });
+        editor.type (box.typed);
+        editor.waitForChange (text, [&] { editor.press (box.key); });
+
+        const auto expected = box.expected.value_or (before);
+        EXPECT_TRUE (pumpUntil (
+            [&] { return std::abs (plugin.getPlainValue (box.parameter) - expected) < 0.01; }))
+            << plugin.getPlainValue (box.parameter);
+    }
+}
+
+TEST_P (TypingEndToEnd, EveryFieldOfTheSavePageAndTheSearchTakesText)
+{
+    editor.click (saveButton);
+    editor.waitForColour (pageTop, panel);
+    typeInto (presetName, "Typed");
+    enterChip (addCategory, "keys", "Return");
+
+    // Tab goes on from the author to the web address.
+    typeInto (authorField, "Ann");
+    editor.press ("Tab");
+    editor.press ("ctrl+a");
+    editor.type ("https://example.com/ann");
+
+    editor.waitForChange ({ 350, 337, 200, 20 }, [&] { editor.scrollToEnd (details); });
+    enterChip (addTag, "soft", "Escape");
+    enterChip (addTag, "loud", "Return");
+    typeInto (descriptionField, "Warm and round");
+    editor.capture ("typing-" + juce::String (GetParam().name));
+    editor.click (saveToUser);
+    editor.waitForColour (pageTop, background);
+
+    const auto file = presetRoot.getChildFile ("User/Typed.vtn");
+    ASSERT_TRUE (pumpUntil ([&] { return file.existsAsFile(); }));
+    const auto creator = parseJson (file.loadFileAsString())[keys::creator];
+    EXPECT_EQ (creator[keys::category].toString(), "Keys");
+    EXPECT_EQ (creator[keys::author].toString(), "Ann");
+    EXPECT_EQ (creator[keys::authorUrl].toString(), "https://example.com/ann");
+    EXPECT_EQ (juce::JSON::toString (creator[keys::tags], true), "[\"Loud\"]");
+    EXPECT_EQ (creator[keys::description].toString(), "Warm and round");
+
+    // The search shows its cross only once something has been typed.
+    editor.click (libraryButton);
+    editor.waitForColour (pageTop, panel);
+    editor.waitForChange (juce::Rectangle (8, 8).withCentre (clearSearch),
+                          [&]
+                          {
+                              editor.click (searchField);
+                              editor.type ("Typ");
+                          });
+}
+
+INSTANTIATE_TEST_SUITE_P (Hosts,
+                          TypingEndToEnd,
+                          testing::ValuesIn (embeddings),
+                          [] (const testing::TestParamInfo<Embedding>& hosting)
+                          { return hosting.param.name; });
+
+#endif
