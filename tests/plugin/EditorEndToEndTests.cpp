@@ -232,8 +232,8 @@ TEST (EditorEndToEnd, ATipShowsOnHoverBeforeAnyClick)
     HostedPlugin plugin (builtFiles::getVst3());
     EditorDriver editor (plugin);
 
-    // The tip goes below and to the right of the pointer, clear of the knob's own value box.
-    editor.waitForChange (juce::Rectangle (40, 8).withPosition (mixKnob.translated (40, 16)),
+    // The tip opens below the pointer and towards the middle of the window, left of this knob.
+    editor.waitForChange (juce::Rectangle (40, 8).withPosition (mixKnob.translated (-60, 12)),
                           [&] { editor.moveTo (mixKnob); });
     editor.capture ("tooltip");
 }
