@@ -47,6 +47,8 @@ target_compile_definitions(framework PUBLIC
     JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_WEB_BROWSER=0)
 
+include(NamedDisplayOnly)
+
 # The window code takes modifier keys from an AAX host only when it knows that it is in a plug-in.
 target_link_libraries(framework PRIVATE $<$<BOOL:${PELLUCIDOR_AAX_SDK}>:juce_audio_plugin_client>)
 

@@ -39,27 +39,6 @@ hostRunLoops.erase (one);")
 
     string(REPLACE "${component}" "#include \"plugin/vst3/ProcessInPieces.h\"\n${component}"
            text "${text}")
-
-    # Neither does it join a display that nobody named, as it makes an instance.
-    set(create "    tresult PLUGIN_API createInstance (FIDString cid, FIDString sourceIid, void** obj) override\n")
-    string(FIND "${text}" "${create}" createAt)
-
-    if(createAt EQUAL -1)
-        message(FATAL_ERROR "The VST3 wrapper has changed: see whether ${CMAKE_CURRENT_LIST_FILE} "
-                            "still fits it")
-    endif()
-
-    string(REPLACE "${component}" "#include \"plugin/NamedDisplayOnly.h\"\n${component}"
-           text "${text}")
-    string(REPLACE "${create}" "\
-    tresult PLUGIN_API createInstance (FIDString cid, FIDString sourceIid, void** obj) override
-    {
-        return pellucidor_display::makeWithNamedDisplayOnly (
-            [&] { return createInstanceOfClass (cid, sourceIid, obj); });
-    }
-
-    tresult createInstanceOfClass (FIDString cid, FIDString sourceIid, void** obj)
-" text "${text}")
     string(REPLACE "${process}" "\
     tresult PLUGIN_API process (Vst::ProcessData& data) override
     {

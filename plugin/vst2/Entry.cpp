@@ -1,7 +1,5 @@
-// The VST2 entry point: the framework's, started with no display that nobody named, and with the
-// guard in front of what it returns.
+// The VST2 entry point: the framework's, with the guard in front of what it returns.
 
-#include "plugin/NamedDisplayOnly.h"
 #include "plugin/vst2/GuardedEffect.h"
 
 #if defined(_WIN32)
@@ -17,8 +15,7 @@ PELLUCIDOR_ENTRY_POINT AEffect* VSTPluginMain (audioMasterCallback host);
 
 PELLUCIDOR_ENTRY_POINT AEffect* VSTPluginMain (audioMasterCallback host)
 {
-    auto* effect = pellucidor_display::makeWithNamedDisplayOnly (
-        [&] { return frameworkVstPluginMain (host); });
+    auto* effect = frameworkVstPluginMain (host);
 
     if (effect != nullptr)
         GuardedEffect::attach (*effect);

@@ -28,7 +28,9 @@ TEST (NoDisplayNamed, TheBuiltPlugInsJoinNoneAndStillPlay)
     process.waitForProcessToFinish (-1);
     EXPECT_EQ (process.getExitCode(), 0u) << printed;
     EXPECT_TRUE (printed.contains ("callers: 0")) << printed;
-    EXPECT_TRUE (printed.contains ("display named after: 0")) << printed;
+    // A plug-in that set the host's variables would race the host's other threads reading them.
+    EXPECT_TRUE (printed.contains ("display named: 0")) << printed;
+    EXPECT_TRUE (printed.contains ("environment changed: 0")) << printed;
 }
 #endif
 } // namespace

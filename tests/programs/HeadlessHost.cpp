@@ -1,21 +1,29 @@
 // A host that names no display, for the test that a plug-in joins none either. It loads each
-// plug-in given, plays a block and closes it, and prints how many connections anything in the
-// process made to the address of the machine's first display, and whether a display is named
-// afterwards. Run it in a network namespace of its own, where the only listener at that address is
-// its own, which hangs up on each caller at once.
+// plug-in given, plays a block, asks for its editor and closes it, and prints how many connections
+// anything in the process made to the address of the machine's first display, and whether the
+// plug-ins changed the host's environment: a display named at any moment, seen by a thread of its
+// own that reads it throughout, or another table of variables than the one it started with. Run it
+// in a network namespace of its own, where the only listener at that address is its own, which
+// hangs up on each caller at once.
 
 #include "tools/host/HostedPlugin.h"
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace
 {
@@ -69,6 +77,43 @@ private:
     std::atomic<bool> stopping { false };
     std::thread answering { [this] { answer(); } };
 };
+
+/** Reads the display's name over and over, as a host's other threads may while a plug-in starts. */
+class DisplayNameWatcher
+{
+public:
+    ~DisplayNameWatcher()
+    {
+        stopping = true;
+        reading.join();
+    }
+
+    [[nodiscard]] bool hasSeenOne() const noexcept { return seenOne; }
+
+private:
+    void read()
+    {
+        while (! stopping)
+            if (std::getenv ("DISPLAY") != nullptr)
+                seenOne = true;
+    }
+
+    std::atomic<bool> seenOne { false };
+    std::atomic<bool> stopping { false };
+    std::thread reading { [this] { read(); } };
+};
+
+/** The table of variables itself and what it holds: setting one may move the table elsewhere. */
+std::vector<std::string> copyEnvironment()
+{
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): only its address is kept
+    std::vector<std::string> copy { std::to_string (reinterpret_cast<std::uintptr_t> (environ)) };
+
+    for (auto** variable = environ; *variable != nullptr; ++variable)
+        copy.emplace_back (*variable);
+
+    return copy;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -77,6 +122,8 @@ int main (int argc, char** argv)
     {
         const FirstDisplayStandIn display;
         const juce::ScopedJuceInitialiser_GUI framework;
+        const auto environmentBefore = copyEnvironment();
+        const DisplayNameWatcher watcher;
 
         for (int index = 1; index < argc; ++index)
         {
@@ -85,10 +132,17 @@ int main (int argc, char** argv)
             juce::AudioBuffer<float> block (4, plugin.getSetup().blockSize);
             block.clear();
             plugin.process (block);
+
+            // Without a display an editor may be refused, but asking for one must not end the host.
+            const std::unique_ptr<juce::AudioProcessorEditor> editor {
+                plugin.getInstance().createEditorIfNeeded()
+            };
         }
 
         std::cout << "callers: " << display.getCallers() << "\n"
-                  << "display named after: " << (std::getenv ("DISPLAY") != nullptr) << std::endl;
+                  << "display named: " << watcher.hasSeenOne() << "\n"
+                  << "environment changed: " << (copyEnvironment() != environmentBefore)
+                  << std::endl;
         return 0;
     }
     catch (const std::exception& error)
