@@ -13,9 +13,15 @@ TEST (CheckedRead, ReadsRegularFilesAndLinksToThemWithinTheirSize)
 {
     const TemporaryFolder folder;
     const auto file = folder.write ("file", "text");
-    ASSERT_TRUE (file.createSymbolicLink (folder / "link", true));
+    juce::Array<juce::File> readable { file };
 
-    for (const auto& each : { file, folder / "link" })
+#if ! JUCE_WINDOWS
+    // Making a link on Windows takes a right that a user need not have.
+    ASSERT_TRUE (file.createSymbolicLink (folder / "link", true));
+    readable.add (folder / "link");
+#endif
+
+    for (const auto& each : readable)
         EXPECT_EQ (readCheckedText (each, 4).value_or ("refused"), "text") << each.getFileName();
 
     EXPECT_FALSE (readCheckedText (file, 3).has_value());
