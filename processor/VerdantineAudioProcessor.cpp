@@ -171,18 +171,21 @@ void VerdantineAudioProcessor::requestUndoHistoryClear()
 {
     undoHistoryIsStale.store (true);
 
-    if (juce::MessageManager::existsAndIsCurrentThread())
-        clearUndoHistoryIfRequested();
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return;
+
+    // Written later, the restored values would join the user's next changes in one undo, and so
+    // take the sound back to before the restore. The timer, which clears the history after a
+    // restore on another thread, does not write the tree out: doing so while a host restores
+    // without pause kept the message thread from ever catching up.
+    writePendingValuesToHistory();
+    clearUndoHistoryIfRequested();
 }
 
 void VerdantineAudioProcessor::clearUndoHistoryIfRequested()
 {
     if (undoManager.isPerformingUndoRedo() || ! undoHistoryIsStale.exchange (false))
         return;
-
-    // Written later, the restored values would join the user's next changes in one undo, and so
-    // take the sound back to before the restore.
-    writePendingValuesToHistory();
 
     restoredValues.clear();
 
