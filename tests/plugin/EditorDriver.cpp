@@ -104,7 +104,10 @@ void EditorDriver::click (juce::Point<int> point)
 void EditorDriver::doubleClick (juce::Point<int> point)
 {
     moveTo (point);
-    runXdotool ({ "click", "--repeat", "2", "--delay", "0", "1" });
+
+    // As quick as a person: a window manager that focuses on click can still hold the pointer from
+    // the first press when a second comes at once, and keep that one to itself.
+    runXdotool ({ "click", "--repeat", "2", "--delay", "80", "1" });
 }
 
 void EditorDriver::drag (juce::Point<int> from, juce::Point<int> to)
