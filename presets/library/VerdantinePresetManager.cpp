@@ -18,8 +18,6 @@
 
 namespace
 {
-constexpr const char* refreshPresetMessage = "refresh_preset";
-constexpr const char* resetSlotsMessage = "reset_slots";
 constexpr int parameterPollsPerSecond = 20;
 
 PresetList::const_iterator findFile (const PresetList& presets, const juce::File& file)
@@ -63,6 +61,7 @@ VerdantinePresetManager::VerdantinePresetManager (
 VerdantinePresetManager::~VerdantinePresetManager()
 {
     stopTimer();
+    cancelPendingUpdate();
     removeAllActionListeners();
 
     if (watchedProcessor != nullptr)
@@ -124,14 +123,31 @@ juce::File VerdantinePresetManager::getUserFolder() const
     return presetRoot.getChildFile (Bank::userName);
 }
 
+// A host may restore on its own thread faster than the message thread can take each restore in,
+// and each costs a copy of the whole state. So requests only raise a flag, and at most one
+// message is on its way for all of them.
 void VerdantinePresetManager::requestRefreshPreset()
 {
-    sendActionMessage (refreshPresetMessage);
+    refreshRequested.store (true);
+    triggerAsyncUpdate();
 }
 
 void VerdantinePresetManager::requestResetSlots()
 {
-    sendActionMessage (resetSlotsMessage);
+    resetRequested.store (true);
+    triggerAsyncUpdate();
+}
+
+void VerdantinePresetManager::handleAsyncUpdate()
+{
+    // Held throughout, so that no restore comes between the two.
+    const juce::ScopedLock lock (getStateLock());
+
+    if (refreshRequested.exchange (false))
+        loadPreset (nullptr, false, true);
+
+    if (resetRequested.exchange (false))
+        resetSlots();
 }
 
 void VerdantinePresetManager::actionListenerCallback (const juce::String& message)
@@ -140,10 +156,6 @@ void VerdantinePresetManager::actionListenerCallback (const juce::String& messag
         notify (&Listener::scanStateChanged);
     else if (message == LibraryWorker::scanCompleted || message == LibraryWorker::scanSkipped)
         finishScan();
-    else if (message == refreshPresetMessage)
-        loadPreset (nullptr, false, true);
-    else if (message == resetSlotsMessage)
-        resetSlots();
 }
 
 //==================================================================================================

@@ -32,6 +32,7 @@ class PresetReader;
 class VerdantinePresetManager final : private juce::AudioProcessorListener,
                                       private juce::ActionBroadcaster,
                                       private juce::ActionListener,
+                                      private juce::AsyncUpdater,
                                       private juce::Timer
 {
 public:
@@ -121,7 +122,8 @@ public:
 
     [[nodiscard]] std::shared_ptr<Preset> getCurrentPreset() const;
 
-    /** Lets go of the current preset, later, on the message thread. */
+    /** Lets go of the current preset, later, on the message thread. However many requests arrive
+        before it runs, it lets go once. */
     void requestRefreshPreset();
 
     /** The name that the host's state carried; it is shown while no preset is current. */
@@ -150,7 +152,7 @@ public:
     void copySlot();
     void resetSlots();
 
-    /** Resets the slots later, on the message thread. */
+    /** Resets the slots later, on the message thread, once for all requests made till then. */
     void requestResetSlots();
 
     //==============================================================================================
@@ -234,6 +236,7 @@ private:
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override;
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
     void actionListenerCallback (const juce::String& message) override;
+    void handleAsyncUpdate() override;
     void timerCallback() override;
     void notify (void (Listener::*callback) (VerdantinePresetManager&));
 
@@ -293,6 +296,8 @@ private:
 
     // The audio thread writes these, and a timer passes the changes on.
     const std::unique_ptr<HeardValues> heardValues;
+    std::atomic<bool> refreshRequested { false };
+    std::atomic<bool> resetRequested { false };
     std::atomic<bool> modified { false };
     std::atomic<int> unreportedChanges { 0 };
 

@@ -172,4 +172,27 @@ TEST_F (PresetLoading, AfterAHostRestoreOnlyTheNameIsLeft)
     EXPECT_FLOAT_EQ (*owner.level, 8.0f);
     EXPECT_TRUE (manager.areSlotsEqual() && ! manager.isPresetModified());
 }
+
+// A host may restore on its own thread faster than the message thread takes each restore in.
+TEST_F (PresetLoading, RestoresThatPileUpCostTheMessageThreadOneRefresh)
+{
+    const auto restoreThenCatchUp = [this] (int restores)
+    {
+        instance->load ("A");
+        instance->heard();
+
+        for (int count = 0; count < restores; ++count)
+        {
+            manager.requestRefreshPreset();
+            manager.requestResetSlots();
+        }
+
+        pumpPendingMessages();
+        return instance->heard();
+    };
+
+    const auto afterOne = restoreThenCatchUp (1);
+    EXPECT_EQ (restoreThenCatchUp (50), afterOne);
+    EXPECT_EQ (instance->current(), "none");
+}
 } // namespace
