@@ -12,9 +12,6 @@ Sandbox::Sandbox()
     // A built plug-in's update check goes to a closed loopback port instead of the network.
     setenv ("https_proxy", "http://127.0.0.1:1", 1);
     setenv ("no_proxy", "127.0.0.1,localhost", 1);
-
-    // Given no display, the framework would join the first one it finds: another test's.
-    setenv ("DISPLAY", "none", 0);
 #endif
 
     framework.emplace();

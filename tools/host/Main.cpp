@@ -7,22 +7,10 @@
 #include "tools/host/PluginWindow.h"
 #include "tools/host/Render.h"
 
-#include <cstdlib>
 #include <iostream>
 
 namespace
 {
-/** Given no display, the framework, and the plug-in's own copy of it, would join the machine's
-    first one, whoever's that is, and die with it when it goes. A name that no server answers keeps
-    them both headless. Call before the framework starts. */
-void joinOnlyANamedDisplay()
-{
-#if JUCE_LINUX
-    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
-        setenv ("DISPLAY", "none", 1);
-#endif
-}
-
 bool hasDisplay()
 {
     return ! juce::Desktop::getInstance().isHeadless();
@@ -86,8 +74,6 @@ void showHelp (const Options& options)
 
 int main (int argc, char** argv)
 {
-    joinOnlyANamedDisplay();
-
     try
     {
         const juce::ScopedJuceInitialiser_GUI framework;
