@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #if JUCE_LINUX
@@ -283,20 +285,34 @@ TEST_F (EchoingHostEndToEnd, TheBarShowsTheRestoredSoundAsSaved)
     const auto kept = restoreWithRounding();
     ASSERT_TRUE (kept.has_value()) << "every value came back to the last bit";
 
-    // A setting changes no sound. Once the bar has shown another colour scheme and then its own
-    // again, it has caught up with everything before.
+    // A setting changes no sound. Once the editor has shown another colour scheme and then its
+    // own again, it has caught up with everything before. Only the scheme paints these places;
+    // the echo itself may light undo, which is no sign that the scheme has come.
+    const std::array schemeProbes { Point { 220, 16 }, pageTop };
+    const auto countAlike = [&] (const juce::Image& image, const juce::Image& reference)
+    {
+        return std::count_if (schemeProbes.begin(), schemeProbes.end(),
+                              [&] (Point probe) {
+                                  return isAlike (image.getPixelAt (probe.x, probe.y),
+                                                  reference.getPixelAt (probe.x, probe.y));
+                              });
+    };
+
     auto& colourScheme = plugin.getParameter ("colorscheme");
     const auto ownScheme = colourScheme.getValue();
     const auto settle = [&]
     {
-        for (const auto scheme : { ownScheme > 0.25f ? 0.0f : 0.5f, ownScheme })
-            editor.waitForChange (bar,
-                                  [&]
-                                  {
-                                      colourScheme.setValueNotifyingHost (scheme);
-                                      play();
-                                  });
+        const auto own = editor.capture();
+        const auto show = [&] (float scheme, const juce::String& what, std::ptrdiff_t alikeWithOwn)
+        {
+            colourScheme.setValueNotifyingHost (scheme);
+            play();
+            editor.waitUntilSeen (what, [&] (const juce::Image& image)
+                                  { return countAlike (image, own) == alikeWithOwn; });
+        };
 
+        show (ownScheme > 0.25f ? 0.0f : 0.5f, "another colour scheme", 0);
+        show (ownScheme, "the editor's own colour scheme again", std::ssize (schemeProbes));
         return editor.capture();
     };
 
