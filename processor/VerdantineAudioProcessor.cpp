@@ -58,6 +58,7 @@ VerdantineAudioProcessor::VerdantineAudioProcessor (juce::String nameOfProduct,
 VerdantineAudioProcessor::~VerdantineAudioProcessor()
 {
     stopTimer();
+    cancelPendingUpdate();
     removeListener (this);
     removeAllActionListeners();
 }
@@ -163,6 +164,11 @@ void VerdantineAudioProcessor::timerCallback()
 
     if (uiScaleHasChanged.exchange (false))
         sendActionMessage (processorMessages::uiScaleChanged);
+}
+
+void VerdantineAudioProcessor::handleAsyncUpdate()
+{
+    sendActionMessage (processorMessages::stateRestored);
 }
 
 // The parameter tree writes to the history on the message thread, under no lock that we could

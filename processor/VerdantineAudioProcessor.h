@@ -27,6 +27,7 @@ class VerdantineAudioProcessor : public ManagedOpenGLProcessor,
                                  public juce::ActionBroadcaster,
                                  public juce::AudioProcessorListener,
                                  public PresetOwner,
+                                 private juce::AsyncUpdater,
                                  private juce::Timer
 {
 public:
@@ -160,6 +161,10 @@ private:
     {
     }
     void timerCallback() override;
+
+    /** Tells the listeners of a restore. However many restores a host makes before the message
+        thread gets to it, they hear of them once. */
+    void handleAsyncUpdate() override;
 
     void requestUndoHistoryClear();
     void clearUndoHistoryIfRequested();

@@ -118,7 +118,7 @@ void VerdantineAudioProcessor::setProcessorState (juce::var state, bool keepSett
     stateRestored();
     requestUndoHistoryClear();
     announceNewValuesToHost();
-    sendActionMessage (processorMessages::stateRestored);
+    triggerAsyncUpdate();
 }
 
 void VerdantineAudioProcessor::applyState (const juce::NamedValueSet& incoming,

@@ -3,6 +3,8 @@
 #include "tests/helpers/SourceFile.h"
 #include "tests/processor/ProcessorFixture.h"
 
+#include <thread>
+
 namespace
 {
 class State : public PellucidorFixture
@@ -124,6 +126,26 @@ TEST_F (State, ARestoreTellsTheHostAndThenTheEditor)
     EXPECT_TRUE (pumpUntil ([&] { return spy.hasReceived ("processor_state_restored"); }));
 }
 
+TEST_F (State, RestoresThatPileUpReachTheEditorOnce)
+{
+    ProcessorSpy spy (processor);
+    const auto chunk = save();
+    std::thread host (
+        [&]
+        {
+            for (int count = 0; count < 50; ++count)
+                restore (chunk);
+        });
+    host.join();
+    pumpUntilIdle();
+    EXPECT_EQ (std::ranges::count (spy.messages, "processor_state_restored"), 1);
+
+    restore (chunk);
+    pumpUntilIdle();
+    EXPECT_EQ (std::ranges::count (spy.messages, "processor_state_restored"), 2)
+        << "a later restore is heard of too";
+}
+
 TEST_F (State, WhatAStateLacksGoesToItsDefaultUnlessItIsAKeptSetting)
 {
     set ("uiscale", 2.0f);
@@ -178,7 +200,7 @@ TEST_F (State, AChunkThatIsNotOursChangesNothingAndTellsNobody)
 
     processor.setStateInformation (nullptr, 10);
     processor.setStateInformation (before.getData(), -1);
-    pumpPendingMessages();
+    pumpUntilIdle();
 
     EXPECT_TRUE (spy.displayUpdates.empty());
     EXPECT_FALSE (spy.hasReceived ("processor_state_restored"));
