@@ -45,6 +45,10 @@ public:
             || listen (listener, 8) != 0)
             throw std::runtime_error (
                 "The display's address is taken: run in a namespace of its own");
+
+        // Only now: a socket that is not listening yet reads as ready, and an accept that came
+        // after the listen would then wait for a caller that never comes.
+        answering = std::thread { [this] { answer(); } };
     }
 
     ~FirstDisplayStandIn()
@@ -63,7 +67,7 @@ private:
         {
             pollfd waiting { listener, POLLIN, 0 };
 
-            if (poll (&waiting, 1, 10) > 0)
+            if (poll (&waiting, 1, 10) > 0 && (waiting.revents & POLLIN) != 0)
                 if (const auto caller = accept (listener, nullptr, nullptr); caller >= 0)
                 {
                     ++callers;
@@ -72,10 +76,11 @@ private:
         }
     }
 
-    const int listener = socket (AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Never blocks: a caller that hangs up before it is taken leaves nothing to wait for.
+    const int listener = socket (AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     std::atomic<int> callers { 0 };
     std::atomic<bool> stopping { false };
-    std::thread answering { [this] { answer(); } };
+    std::thread answering;
 };
 
 /** Reads the display's name over and over, as a host's other threads may while a plug-in starts. */
