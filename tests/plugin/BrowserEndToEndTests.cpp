@@ -286,8 +286,8 @@ TEST_F (EchoingHostEndToEnd, TheBarShowsTheRestoredSoundAsSaved)
     ASSERT_TRUE (kept.has_value()) << "every value came back to the last bit";
 
     // A setting changes no sound. Once the editor has shown another colour scheme and then its
-    // own again, it has caught up with everything before. Only the scheme paints these places;
-    // the echo itself may light undo, which is no sign that the scheme has come.
+    // own again, it has caught up with everything before. Only the scheme paints these places, so
+    // another change in the bar, or the first pieces of a repaint, cannot pass for its arrival.
     const std::array schemeProbes { Point { 220, 16 }, pageTop };
     const auto countAlike = [&] (const juce::Image& image, const juce::Image& reference)
     {
