@@ -1,19 +1,11 @@
 #include "presets/factory/InstallPlan.h"
 
 #include "presets/factory/Paths.h"
+#include "presets/factory/UsersPlaces.h"
 #include "presets/format/PresetPaths.h"
-
-#include <algorithm>
-#include <array>
 
 namespace
 {
-/** Removing or replacing a link affects the link alone, so only its folder needs resolving. */
-juce::File resolveParent (const juce::File& file)
-{
-    return fileAt (resolveLinks (file.getParentDirectory()), file.getFileName());
-}
-
 class Planner
 {
 public:
@@ -96,7 +88,7 @@ private:
 
     [[nodiscard]] bool mayChange (const juce::File& file) const
     {
-        const auto real = resolveParent (file);
+        const auto real = resolveParentLinks (file);
 
         return (real.isAChildOf (realProductFolder) || real.isAChildOf (realPresetRoot))
                && ! isAtOrBelow (realProductFolder, real);
@@ -105,19 +97,13 @@ private:
     /** The user's presets, their backup and what the library keeps for them. */
     [[nodiscard]] bool isTheUsers (const juce::File& file) const
     {
-        const auto real = resolveParent (file);
-
-        return std::ranges::any_of (usersOwn, [&real] (const juce::File& own)
-                                    { return isAtOrBelow (real, own); });
+        return usersPlaces.contain (resolveParentLinks (file));
     }
 
     /** Removing the root would take all of the above, and removing its link would hide it. */
     [[nodiscard]] bool holdsTheUsers (const juce::File& file) const
     {
-        const auto real = resolveParent (file);
-
-        return isAtOrBelow (realPresetRoot, real) || isAtOrBelow (presetRootEntry, real)
-               || isTheUsers (file);
+        return usersPlaces.wouldBeLostWith (resolveParentLinks (file));
     }
 
     [[nodiscard]] std::optional<juce::File> findInPresetRoot (const juce::String& path) const
@@ -125,7 +111,7 @@ private:
         auto file = applyRelativePath (folders.presetRoot, path);
 
         if (file && file->isAChildOf (folders.presetRoot)
-            && resolveParent (*file).isAChildOf (realPresetRoot))
+            && resolveParentLinks (*file).isAChildOf (realPresetRoot))
             return file;
 
         return std::nullopt;
@@ -186,14 +172,7 @@ private:
     const juce::File realStagingFolder = resolveLinks (folders.stagingFolder);
     const juce::File realProductFolder = resolveLinks (folders.productFolder);
     const juce::File realPresetRoot = resolveLinks (folders.presetRoot);
-    const juce::File presetRootEntry = resolveParent (folders.presetRoot);
-    const std::array<juce::File, 5> usersOwn {
-        realPresetRoot.getChildFile (userBankName),
-        realPresetRoot.getChildFile (favouritesFileName),
-        realPresetRoot.getChildFile (featuredFileName),
-        realPresetRoot.getChildFile (defaultPresetFolderName),
-        resolveParent (folders.productFolder.getChildFile (legacyBackupFolderName)),
-    };
+    const UsersPlaces usersPlaces { folders };
     InstallPlan plan;
 };
 } // namespace

@@ -75,6 +75,11 @@ juce::File resolveLinks (const juce::File& file)
 #endif
 }
 
+juce::File resolveParentLinks (const juce::File& file)
+{
+    return fileAt (resolveLinks (file.getParentDirectory()), file.getFileName());
+}
+
 bool isAtOrBelow (const juce::File& file, const juce::File& folder)
 {
     return file == folder || file.isAChildOf (folder);

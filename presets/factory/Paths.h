@@ -19,5 +19,8 @@
 /** Where the file really is, or would be if it were created. */
 [[nodiscard]] juce::File resolveLinks (const juce::File&);
 
+/** The same for its folder alone: removing or replacing a link affects the link alone. */
+[[nodiscard]] juce::File resolveParentLinks (const juce::File&);
+
 /** Compares the paths as they are written. */
 [[nodiscard]] bool isAtOrBelow (const juce::File& file, const juce::File& folder);

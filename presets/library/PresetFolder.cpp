@@ -4,6 +4,7 @@
 #include "presets/format/Hashing.h"
 #include "presets/format/Preset.h"
 #include "presets/format/PresetPaths.h"
+#include "support/FileIdentity.h"
 #include "support/SystemCalls.h"
 
 #include <algorithm>
@@ -31,19 +32,31 @@ bool hasPresetExtension (const juce::String& name)
 
 /** Walks each real folder once, however many ways lead to it, and lists each file once.
 
-    Links wait until every folder that holds them has been walked, so that a preset keeps the path
-    where it really is and the nearest link wins. The framework's own guard against cycles compares
-    path texts, so a chain of links gets past it; and a folder reached twice from one level to the
-    next, level after level, would be walked an exponential number of times.
+    A folder is known by its identity, since a bind mount, or a disk that ignores case, gives one
+    folder several paths that no link explains. Links wait until every folder that holds them has
+    been walked, so that a preset keeps the path where it really is and the nearest link wins. The
+    framework's own guard against cycles compares path texts, so a chain of links gets past it; and
+    a folder reached twice from one level to the next, level after level, would be walked an
+    exponential number of times. Costs one look at each folder's identity besides its listing.
 */
 class FolderWalk
 {
 public:
     FolderWalk (const juce::File& root, const std::atomic<bool>& cancelFlag)
-        : cancelled (cancelFlag),
-          realRoot (resolveLinks (root))
+        : cancelled (cancelFlag)
     {
-        enter (root, realRoot, {});
+        // A folder that holds the root would list the root again, and much else.
+        for (auto above = resolveLinks (root).getParentDirectory();;
+             above = above.getParentDirectory())
+        {
+            if (const auto identity = FileIdentity::of (above))
+                walkedFolders.insert (*identity);
+
+            if (above.getParentDirectory() == above)
+                break;
+        }
+
+        enter (root, {});
 
         while (! pendingLinks.empty() && ! cancelled)
         {
@@ -69,10 +82,21 @@ private:
         juce::String path;
     };
 
+    /** A file as the entry of a name in a folder, whichever path led to that folder. */
+    using Entry = std::pair<FileIdentity, juce::String>;
+
     // NOLINTNEXTLINE(misc-no-recursion): as deep as a path can be long, each folder once
-    void enter (const juce::File& folder, const juce::File& realFolder, const juce::String& prefix)
+    void enter (const juce::File& folder, const juce::String& prefix)
     {
-        if (! walkedFolders.insert (realFolder).second)
+        const auto identity = FileIdentity::of (folder);
+
+        if (! identity)
+        {
+            listing.missedSome = true;
+            return;
+        }
+
+        if (! walkedFolders.insert (*identity).second)
             return;
 
         for (const auto& [name, kind] : listFolder (folder))
@@ -86,12 +110,11 @@ private:
                 continue;
 
             if (kind == Kind::folder)
-                enter (fileAt (folder, name), fileAt (realFolder, name),
-                       path + juce::File::getSeparatorString());
+                enter (fileAt (folder, name), path + juce::File::getSeparatorString());
             else if (kind == Kind::link)
                 pendingLinks.push_back ({ fileAt (folder, name), path });
             else if (hasPresetExtension (path))
-                list (path, fileAt (realFolder, name));
+                list (path, { *identity, name });
         }
     }
 
@@ -107,23 +130,22 @@ private:
             return;
         }
 
-        const auto real = resolveLinks (link.file);
-
-        // A folder that holds the root would list the root again, and much else.
         if (is_directory (status))
         {
-            if (! isAtOrBelow (realRoot, real))
-                enter (link.file, real, link.path + juce::File::getSeparatorString());
+            enter (link.file, link.path + juce::File::getSeparatorString());
         }
         else if (hasPresetExtension (link.path))
         {
-            list (link.path, real);
+            const auto real = resolveLinks (link.file);
+
+            if (const auto folder = FileIdentity::of (real.getParentDirectory()))
+                list (link.path, { *folder, real.getFileName() });
         }
     }
 
-    void list (const juce::String& path, const juce::File& realFile)
+    void list (const juce::String& path, Entry entry)
     {
-        if (listedFiles.insert (realFile).second)
+        if (listedFiles.insert (std::move (entry)).second)
             listing.paths.push_back (path);
     }
 
@@ -155,8 +177,8 @@ private:
     }
 
     const std::atomic<bool>& cancelled;
-    const juce::File realRoot;
-    std::set<juce::File> walkedFolders, listedFiles;
+    std::set<FileIdentity> walkedFolders;
+    std::set<Entry> listedFiles;
     std::deque<Link> pendingLinks;
     PresetFileListing listing;
 };

@@ -20,6 +20,9 @@ display_packages=(
     xvfb openbox xdotool libgl1-mesa-dri libglx-mesa0
     fonts-noto-cjk fonts-dejavu-core fonts-symbola
 )
+# Disks that ignore case, as on a USB stick: the kernel's FAT driver where it has one, or else
+# exFAT in user space. The tests that mount them are root's, and skip elsewhere.
+disk_packages=(dosfstools exfatprogs exfat-fuse)
 mingw_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest)
 wine_packages=(wine wine64)
 

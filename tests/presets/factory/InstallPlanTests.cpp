@@ -1,3 +1,4 @@
+#include "tests/helpers/Mounts.h"
 #include "tests/presets/factory/FactoryScene.h"
 
 namespace
@@ -28,6 +29,7 @@ void expectRefused (const FactoryScene& scene, const juce::String& key, const ju
     EXPECT_EQ (result.step, "payload");
     EXPECT_TRUE (result.detail.contains (key + " entry \"" + path + "\"")) << result.detail;
     EXPECT_EQ (scene.read ("."), before);
+    EXPECT_FALSE (scene.readLog().contains ("result synced"));
 }
 
 TEST (ManifestPaths, NoEntryMayLeaveItsFolder)
@@ -126,6 +128,116 @@ TEST (ManifestPaths, APresetRootThatIsALinkIsMigratedAndStaysALink)
     EXPECT_TRUE (scene.folders.presetRoot.isSymbolicLink());
     EXPECT_EQ (scene.read ("Product/Presets"), FactoryScene::migratedLayout);
     EXPECT_EQ (scene.read ("Product/Old Presets"), FactoryScene::oldLayout);
+}
+
+/** What the user has in and beside the preset root, for an attacker to aim at. */
+const FileTree usersLibrary { { "Presets/User/Mine.vtn", "mine" },
+                              { "Presets/.favorites", "1f\r\n" },
+                              { "Presets/.featured", "Someone\r\n" },
+                              { "Presets/.default/default.vtn", "default" },
+                              { "Old Presets/Mine.qnel", "backup" } };
+
+/** The product folder on a disk that ignores case, as when Documents is on a USB disk. */
+class CaseIgnoringDocuments : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (! disk.isMounted())
+            GTEST_SKIP() << disk.getProblem();
+    }
+
+    TemporaryFolder imageFolder;
+    FactoryScene scene;
+    Mount disk = Mount::caseIgnoringDisk (imageFolder / "disk.img", scene.folders.productFolder);
+};
+
+TEST_F (CaseIgnoringDocuments, NoOtherSpellingOfTheUsersPlacesPassesTheGuard)
+{
+    scene.write ("Product", usersLibrary);
+    scene.write ("Staging", { { "presets/USER/Mine.vtn", "overwritten" },
+                              { "Presets/.Default/default.vtn", "overwritten" } });
+
+    const std::pair<const char*, const char*> entries[] {
+        { "delete", "presets" },
+        { "delete", "Presets/user" },
+        { "delete", "Presets/.FAVORITES" },
+        { "cleanup", "PRESETS/.Featured" },
+        { "delete", "Presets/.Default" },
+        { "delete", "old presets" },
+        { "cleanup", "OLD PRESETS/Mine.qnel" },
+        { "items", "user" },
+        { "items", ".FAVORITES" },
+        { "items", ".Default" },
+        { "payload", "presets/USER/Mine.vtn" },
+        { "payload", "Presets/.Default/default.vtn" },
+    };
+
+    for (const auto& [key, path] : entries)
+    {
+        scene.write ("Product", usersLibrary);
+        expectRefused (scene, key, path);
+    }
+}
+
+TEST_F (CaseIgnoringDocuments, PlacesThatAreNotYetThereAreTheUsersToo)
+{
+    scene.write ("Staging", { { "Presets/.DEFAULT/default.vtn", "planted" },
+                              { "Presets/uSER/Planted.vtn", "planted" } });
+
+    expectRefused (scene, "payload", "Presets/.DEFAULT/default.vtn");
+    expectRefused (scene, "payload", "Presets/uSER/Planted.vtn");
+}
+
+TEST_F (CaseIgnoringDocuments, FactoryContentIsInstalledThereUnderAnySpelling)
+{
+    scene.write ("Product", usersLibrary);
+    scene.write ("Product", { { "Presets/Retired/Old.vtn", "old" } });
+    scene.stage (R"("payload": [{"path": "Presets"}], "delete": ["presets/retired"])",
+                 { { "Presets/Factory/A.vtn", "new a" } });
+
+    EXPECT_EQ (scene.run().state, SyncState::synced);
+
+    auto expected = usersLibrary;
+    expected["Presets/Factory/A.vtn"] = "new a";
+    EXPECT_EQ (scene.read ("Product"), expected);
+}
+
+class BoundIntoTheProductFolder : public testing::Test
+{
+protected:
+    /** Shows the folder, which is created, at Product/Docs/<name> too. */
+    void bind (const juce::String& folder, const juce::String& name)
+    {
+        const auto source = scene.folder / folder;
+        const auto mountPoint = scene.folder / ("Product/Docs/" + name);
+        ASSERT_TRUE (source.createDirectory().wasOk() && mountPoint.createDirectory().wasOk());
+        mounts.push_back (Mount::bind (source, mountPoint));
+
+        if (! mounts.back().isMounted())
+            GTEST_SKIP() << mounts.back().getProblem();
+    }
+
+    FactoryScene scene;
+    std::vector<Mount> mounts;
+};
+
+TEST_F (BoundIntoTheProductFolder, NoEntryReachesTheUsersPlacesThroughTheMount)
+{
+    scene.write ("Product", usersLibrary);
+    bind ("Product/Presets/User", "Mirror");
+    bind ("Product/Presets", "Root");
+    scene.write ("Staging", { { "Docs/Mirror/Mine.vtn", "overwritten" },
+                              { "Docs/Root/.default/default.vtn", "overwritten" } });
+
+    for (const auto* path : { "Docs/Mirror", "Docs/Root", "Docs" })
+    {
+        scene.write ("Product", usersLibrary);
+        expectRefused (scene, "delete", path);
+    }
+
+    for (const auto* path : { "Docs/Mirror/Mine.vtn", "Docs/Root/.default/default.vtn" })
+        expectRefused (scene, "payload", path);
 }
 #endif
 } // namespace

@@ -1,6 +1,7 @@
 #include "presets/factory/FactorySyncResult.h"
 #include "presets/library/PresetFolder.h"
 #include "support/SystemCalls.h"
+#include "tests/helpers/Mounts.h"
 #include "tests/helpers/ObeyedPermissions.h"
 #include "tests/presets/library/LibraryFixture.h"
 
@@ -206,5 +207,31 @@ TEST_F (LibraryStartup, ClosingInTheMiddleOfAScanLeavesNoTrace)
     pumpPendingMessages();
     EXPECT_FALSE (root.getChildFile (".cache").exists());
     EXPECT_EQ (read (".favorites"), "of a preset not yet reached\r\n");
+}
+TEST_F (LibraryStartup, AFolderMountedInsideTheRootListsItsPresetsOnce)
+{
+    add ("Kit/A.vtn");
+    add ("Kit/Sub/B.vtn");
+    std::vector<Mount> mounts;
+
+    // Mounted folders are no links: only their identity tells them apart from the rest.
+    for (const auto& [source, mountPoint] :
+         { std::pair (root.getChildFile ("Kit"), root.getChildFile ("Mirror")),
+           std::pair (root.getChildFile ("Kit/Sub"), root.getChildFile ("Kit/Again")),
+           std::pair (environment.documentsFolder, root.getChildFile ("Kit/Documents")) })
+    {
+        ASSERT_TRUE (mountPoint.createDirectory().wasOk());
+        mounts.push_back (Mount::bind (source, mountPoint));
+
+        if (! mounts.back().isMounted())
+            GTEST_SKIP() << mounts.back().getProblem();
+    }
+
+    const auto instance = start();
+    EXPECT_EQ (instance->all(), "A B");
+    EXPECT_EQ (instance->gate.filesRead, 2);
+
+    const auto banks = instance->manager.getBanks();
+    EXPECT_EQ (banks.size(), 3U);
 }
 } // namespace

@@ -1,0 +1,67 @@
+#include "support/FileIdentity.h"
+
+#if JUCE_WINDOWS
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace
+{
+#if JUCE_WINDOWS
+std::optional<FileIdentity> identify (const juce::File& file, DWORD flags)
+{
+    // Folders open only with backup semantics; no access right is needed to read the identity.
+    const auto handle =
+        CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+
+    BY_HANDLE_FILE_INFORMATION information {};
+    const auto known = GetFileInformationByHandle (handle, &information) != 0;
+    CloseHandle (handle);
+
+    if (! known)
+        return std::nullopt;
+
+    return FileIdentity { information.dwVolumeSerialNumber,
+                          (static_cast<std::uint64_t> (information.nFileIndexHigh) << 32)
+                              | information.nFileIndexLow };
+}
+#else
+std::optional<FileIdentity> identify (const juce::File& file, bool followLinks)
+{
+    struct stat status
+    {
+    };
+    const auto* path = file.getFullPathName().toRawUTF8();
+
+    if ((followLinks ? stat (path, &status) : lstat (path, &status)) != 0)
+        return std::nullopt;
+
+    return FileIdentity { static_cast<std::uint64_t> (status.st_dev),
+                          static_cast<std::uint64_t> (status.st_ino) };
+}
+#endif
+} // namespace
+
+std::optional<FileIdentity> FileIdentity::of (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    return identify (file, 0);
+#else
+    return identify (file, true);
+#endif
+}
+
+std::optional<FileIdentity> FileIdentity::ofEntry (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    return identify (file, FILE_FLAG_OPEN_REPARSE_POINT);
+#else
+    return identify (file, false);
+#endif
+}
