@@ -1,4 +1,5 @@
 #include "benchmarks/main/Ratio.h"
+#include "presets/library/PresetFolder.h"
 #include "presets/library/VerdantinePresetManager.h"
 #include "tests/helpers/FakePresetOwner.h"
 #include "tests/helpers/MessageLoop.h"
@@ -64,6 +65,16 @@ void readAndParse (benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
         for (const auto& file : files)
             benchmark::DoNotOptimize (juce::JSON::parse (file));
+}
+
+/** Listing the preset files alone, each folder known by its identity, as every start does. */
+void walk (benchmark::State& state)
+{
+    const auto root = libraryFor (state).getPresetRoot();
+    const std::atomic<bool> neverCancelled { false };
+
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize (listPresetFiles (root, neverCancelled));
 }
 
 /** A start without a cache: the walk, the reading, the lists and the new cache. */
@@ -153,6 +164,7 @@ void onBothSizes (benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK (readAndParse)->Apply (onBothSizes);
+BENCHMARK (walk)->Apply (onBothSizes);
 BENCHMARK (scan)->Apply (onBothSizes);
 BENCHMARK (startFromCache)->Apply (onBothSizes);
 BENCHMARK (refilter)->Apply (onBothSizes);
@@ -161,6 +173,7 @@ BENCHMARK (firstSave)->Apply (withSizes)->UseRealTime();
 
 const Ratio ratios[] {
     { "Scan, 10,000 / 1,000 presets", "scan/10000", "scan/1000", Ratio::atMost, 15 },
+    { "Walk, 10,000 / 1,000 presets", "walk/10000", "walk/1000", Ratio::atMost, 15 },
     { "Start from the cache, 10,000 / 1,000", "startFromCache/10000", "startFromCache/1000",
       Ratio::atMost, 15 },
     { "Re-filter, 10,000 / 1,000", "refilter/10000", "refilter/1000", Ratio::atMost, 15 },
