@@ -7,15 +7,15 @@
 
 namespace
 {
-/** A disk that is away for a moment, or permissions, may let the next attempt read it. */
-bool couldNotOpen (const juce::File& file)
+/** Whether the next attempt may read a file that gave no preset now: a disk that is away for a
+    moment, permissions, or another program or a sync client that is still writing it. */
+bool mayBeReadLater (const juce::File& file)
 {
     std::error_code error;
     const auto status = std::filesystem::status (toSystemPath (file), error);
 
     // Devices and pipes are never opened, since they may block; they are no presets anyway.
-    return ! exists (status)
-           || (is_regular_file (status) && ! juce::FileInputStream (file).openedOk());
+    return ! exists (status) || is_regular_file (status);
 }
 } // namespace
 
@@ -39,7 +39,7 @@ std::optional<LibrarySnapshot> scanPresets (const juce::File& root,
         const auto file = fileAt (root, paths[done]);
         auto preset = reader.readEitherFormat (file, false).preset;
 
-        if (preset == nullptr && couldNotOpen (file))
+        if (preset == nullptr && mayBeReadLater (file))
             isComplete = false;
         else
             pathsRead.push_back (paths[done]);

@@ -92,7 +92,19 @@ TEST_F (PresetScan, SkipsWhatIsNoPresetOfOursAndGoesOn)
     std::ranges::sort (found.presets, {}, &Preset::getName);
     ASSERT_EQ (namesOf (found.presets), "Current Legacy Nested Renamed");
     EXPECT_TRUE (found.presets[1]->isLegacy() && ! found.presets[3]->isLegacy());
-    EXPECT_EQ (found.rootHash, computeRootHash (root));
+
+    // Each of the others may be half written, so the next start reads the folder again.
+    std::vector<juce::String> settled;
+
+    for (const auto& preset : found.presets)
+        settled.push_back (relativePathOf (preset->getFile(), root));
+
+#if JUCE_LINUX
+    settled.emplace_back ("Pipe.vtn");
+#endif
+
+    EXPECT_EQ (found.rootHash, computeRootHash (settled));
+    EXPECT_FALSE (found.isComplete);
 }
 
 TEST_F (PresetScan, ReportsEveryTenthFileAndStopsAtOnceWhenCancelled)

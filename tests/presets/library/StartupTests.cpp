@@ -130,6 +130,33 @@ TEST_F (LibraryStartup, AFileThatCouldNotBeReadIsTriedAgainAtTheNextStart)
 }
 #endif
 
+TEST_F (LibraryStartup, AFavouriteCaughtHalfWrittenKeepsItsMarkAndIsListedOnceWhole)
+{
+    const auto whole = writePresetFile (folder / "Whole.vtn", {}, 100).loadFileAsString();
+    const auto hash =
+        Preset::load (folder / "Whole.vtn", Preset::XxHasher(), nullptr, false)->getHash();
+
+    // As another program or a sync client leaves it while it writes.
+    for (const auto& cut :
+         { juce::String(), whole.substring (0, 1), whole.substring (0, whole.length() / 2),
+           whole.dropLastCharacters (1) })
+    {
+        SCOPED_TRACE (cut.length());
+        root.deleteRecursively();
+        add ("A.vtn");
+        write ("Fav.vtn", cut);
+        write (".favorites", hash + "\r\n");
+
+        EXPECT_EQ (start()->all(), "A");
+        EXPECT_EQ (read (".favorites"), hash + "\r\n");
+
+        write ("Fav.vtn", whole);
+        const auto next = start();
+        ASSERT_EQ (next->all(), "Fav A");
+        EXPECT_TRUE (next->manager.isFavourite (next->find ("Fav")));
+    }
+}
+
 TEST_F (LibraryStartup, AnEmptyOrImpossibleFolderGivesAnEmptyLibraryWithTwoBanks)
 {
     std::ignore = start();
