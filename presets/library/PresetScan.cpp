@@ -1,5 +1,6 @@
 #include "presets/library/PresetScan.h"
 
+#include "presets/factory/LegacyMigration.h"
 #include "presets/format/PresetPaths.h"
 #include "presets/format/PresetReader.h"
 #include "presets/library/PresetFolder.h"
@@ -26,13 +27,17 @@ std::optional<LibrarySnapshot> scanPresets (const juce::File& root,
 {
     constexpr size_t filesPerReport = 10;
 
+    // A migration moves the user's presets out of the root and back, under way before the walk
+    // or starting during it.
+    auto isComplete = ! LegacyMigration::isUnderway (root);
+
     // One walk serves the list and its hash, so the hash never vouches for a file that came later,
     // nor for one that could not be read: the next start, finding it, reads the folder again.
     const auto listing = listPresetFiles (root, cancelled);
     const auto& paths = listing.paths;
     std::vector<juce::String> pathsRead;
     PresetList presets;
-    auto isComplete = ! listing.missedSome;
+    isComplete = isComplete && ! listing.missedSome;
 
     for (size_t done = 0; done < paths.size() && ! cancelled;)
     {
@@ -54,6 +59,8 @@ std::optional<LibrarySnapshot> scanPresets (const juce::File& root,
 
     if (cancelled)
         return std::nullopt;
+
+    isComplete = isComplete && ! LegacyMigration::isUnderway (root);
 
     auto rootHash = computeRootHash (pathsRead);
     return LibrarySnapshot { std::move (presets), std::move (rootHash), isComplete,

@@ -2,6 +2,7 @@
 #include "presets/library/PresetFolder.h"
 #include "support/SystemCalls.h"
 #include "tests/helpers/ObeyedPermissions.h"
+#include "tests/presets/factory/Installer.h"
 #include "tests/presets/library/LibraryFixture.h"
 
 namespace
@@ -111,6 +112,65 @@ TEST_F (LibraryStartup, AMigrationOfTheOlderLayoutKeepsTheUsersMarksAndDefault)
         *next->owner.level,
         levelIn (environment.getProductFolder().getChildFile ("Old Presets/.default/default.vtn")),
         tolerance);
+}
+
+TEST_F (LibraryStartup, AMigrationCutShortAnywhereKeepsTheMarksAndTheDefaultAtEveryStart)
+{
+    for (int step = 0; ! HasFailure(); ++step)
+    {
+        SCOPED_TRACE (step);
+
+        // The instances of one process install into a root once, so each step has its own.
+        const TemporaryFolder scene;
+        environment = scene.getEnvironment();
+        root = environment.getPresetRoot();
+
+        folder.write (
+            environment.getStagingFolder().getChildFile ("payload.json").getFullPathName(),
+            R"({"folder_name": "Pellucidor", "payload_version": "2", "payload": [],
+                "migrate": {"items": ["00 Default Preset"]}})");
+
+        // Its installation is skipped, as when another instance holds the lock.
+        auto withoutInstalling = environment;
+        withoutInstalling.commonApplicationDataFolder = scene / "Nothing staged";
+
+        add ("00 Default Preset/Init.qnel");
+        juce::StringArray marks;
+
+        for (const auto* path : { "Mine.qnel", "User/Saved.vtn" })
+            marks.add (Preset::load (add (path), Preset::XxHasher(), nullptr, false)->getHash());
+
+        marks.sort (false);
+        write (".favorites", marks.joinIntoString ("\r\n") + "\r\n");
+        const auto level = levelIn (add (".default/default.vtn"));
+
+        const auto status = Installer (scene, "die", step).waitForStatus();
+
+        const auto expectKept = [&] (const Instance& instance)
+        {
+            EXPECT_TRUE (instance.manager.isDefaultPresetCurrent()
+                         && instance.current() == "default");
+            EXPECT_NEAR (*instance.owner.level, level, tolerance);
+            auto stored = juce::StringArray::fromLines (read (".favorites").trim());
+            stored.sort (false);
+            EXPECT_EQ (stored.joinIntoString (" "), marks.joinIntoString (" "));
+        };
+
+        expectKept (*start (withoutInstalling));
+
+        const auto finishing = start();
+        EXPECT_NE (finishing->manager.getLastSyncResult().state, SyncState::failed);
+        expectKept (*finishing);
+        ASSERT_EQ (finishing->all(), "Mine Saved");
+        EXPECT_TRUE (finishing->manager.isFavourite (finishing->find ("Mine")));
+        EXPECT_TRUE (finishing->manager.isFavourite (finishing->find ("Saved")));
+
+        if (status != installContent::diedStatus)
+        {
+            EXPECT_EQ (status, static_cast<int> (SyncState::synced));
+            break;
+        }
+    }
 }
 
 #if JUCE_LINUX
