@@ -70,6 +70,8 @@ TEST_F (PresetScan, SkipsWhatIsNoPresetOfOursAndGoesOn)
     write ("Bank/.hidden/Renamed.qnel", good);
     write ("Legacy.vtn", R"({"pluginID": "pl7x"})");
     write ("Bank/Unused Presets/Nested.vtn", good);
+    write ("Zero.vtn",
+           add ("Zero.vtn", { .author = "NUL" }).loadFileAsString().replace ("NUL", "\\u0000"));
 
     write ("Empty.vtn", {});
     write ("Cut.vtn", good.dropLastCharacters (20));
@@ -90,7 +92,7 @@ TEST_F (PresetScan, SkipsWhatIsNoPresetOfOursAndGoesOn)
 
     auto found = scan().value();
     std::ranges::sort (found.presets, {}, &Preset::getName);
-    ASSERT_EQ (namesOf (found.presets), "Current Legacy Nested Renamed");
+    ASSERT_EQ (namesOf (found.presets), "Current Legacy Nested Renamed Zero");
     EXPECT_TRUE (found.presets[1]->isLegacy() && ! found.presets[3]->isLegacy());
 
     // Each of the others may be half written, so the next start reads the folder again.
