@@ -290,8 +290,8 @@ private:
     FactorySyncResult result;
 };
 
-FactorySync::FactorySync (const Environment& environment)
-    : FactorySync (foldersOf (environment), product::name)
+FactorySync::FactorySync (const Environment& environment, FileOperations& fileOperations)
+    : FactorySync (foldersOf (environment), product::name, fileOperations)
 {
 }
 

@@ -20,7 +20,7 @@ public:
     static constexpr std::chrono::milliseconds defaultLockTimeout { 10000 };
 
     /** Construction touches no file. */
-    explicit FactorySync (const Environment&);
+    explicit FactorySync (const Environment&, FileOperations& = FileOperations::real());
     FactorySync (FactoryFolders,
                  juce::String productName,
                  FileOperations& = FileOperations::real(),

@@ -2,6 +2,7 @@
 
 #include "presets/factory/Paths.h"
 #include "presets/format/PresetPaths.h"
+#include "presets/library/LineFile.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,11 @@ namespace
 /** The marks, the featured authors and the default preset are kept in the same form by both
     layouts, and the marks name presets by their sound, which the migration leaves as it was. */
 constexpr std::array keptNames { favouritesFileName, featuredFileName, defaultPresetFolderName };
+
+juce::File workFolderOf (const juce::File& root)
+{
+    return root.getFullPathName() + ".migrating";
+}
 
 /** The first of "Name.ext", "Name (2).ext" and so on that is free or already holds this content.
     Repeating an interrupted copy therefore adds no duplicates.
@@ -43,7 +49,7 @@ LegacyMigration::LegacyMigration (const juce::File& presetRoot, FileOperations& 
       root (presetRoot),
       userFolder (root.getChildFile (userBankName)),
       backupFolder (root.getSiblingFile (legacyBackupFolderName)),
-      workFolder (root.getFullPathName() + ".migrating"),
+      workFolder (workFolderOf (root)),
       workUserFolder (workFolder.getChildFile (userBankName)),
       interrupted (workFolder.isDirectory())
 {
@@ -71,7 +77,8 @@ StepFailure LegacyMigration::clearOldLayout (const InstallPlan::Migration& migra
             return failure;
 
     for (const auto& file : listChildren (root))
-        if (file.existsAsFile() && matchesPattern (file.getFileName(), migration.userGlob))
+        if (file.existsAsFile() && ! isKeptInRoot (file)
+            && matchesPattern (file.getFileName(), migration.userGlob))
             if (auto failure = moveInto (file, workUserFolder))
                 return failure;
 
@@ -80,14 +87,11 @@ StepFailure LegacyMigration::clearOldLayout (const InstallPlan::Migration& migra
         if (auto failure = moveInto (file, workUserFolder))
             return failure;
 
-    for (const auto* name : keptNames)
-        if (const auto kept = root.getChildFile (name); kept.exists())
-            if (auto failure = moveInto (kept, workFolder))
-                return failure;
-
+    // An instance that starts meanwhile, without the lock, reads and writes the kept files here.
     for (const auto& file : listChildren (root))
-        if (auto failure = removeOld (file))
-            return failure;
+        if (! isKeptInRoot (file))
+            if (auto failure = removeOld (file))
+                return failure;
 
     return std::nullopt;
 }
@@ -101,15 +105,36 @@ StepFailure LegacyMigration::restoreUserFiles()
         if (auto failure = moveInto (file, userFolder))
             return failure;
 
-    // What the root holds by now is newer; the older copy stays in the backup.
+    // Only an older version moved these here. What the root holds by now is newer, but marks that
+    // an instance made meanwhile, without finding these, add to them. The older copies stay in the
+    // backup.
     for (const auto* name : keptNames)
-        if (const auto kept = workFolder.getChildFile (name);
-            kept.exists() && ! root.getChildFile (name).exists())
+    {
+        const auto kept = workFolder.getChildFile (name);
+        const auto inRoot = root.getChildFile (name);
+
+        if (! kept.exists())
+            continue;
+
+        if (! inRoot.exists())
+        {
             if (auto failure = moveInto (kept, root))
                 return failure;
+        }
+        else if (juce::String (name) == favouritesFileName)
+        {
+            if (auto failure = addMarks (kept, inRoot))
+                return failure;
+        }
+    }
 
     return check (files.removeRecursively (workFolder), workFolder,
                   "could not remove the migration's work folder");
+}
+
+bool LegacyMigration::isUnderway (const juce::File& presetRoot)
+{
+    return workFolderOf (presetRoot).isDirectory();
 }
 
 bool LegacyMigration::matchesPattern (const juce::String& fileName, const juce::String& pattern)
@@ -194,4 +219,30 @@ StepFailure LegacyMigration::removeOld (const juce::File& file)
         return std::nullopt;
 
     return check (files.removeRecursively (file), file, "could not remove the old layout");
+}
+
+bool LegacyMigration::isKeptInRoot (const juce::File& file) const
+{
+    return std::ranges::any_of (keptNames, [&] (const char* name)
+                                { return file == root.getChildFile (name); });
+}
+
+StepFailure LegacyMigration::addMarks (const juce::File& source, const juce::File& target)
+{
+    const auto added = readLines (source);
+    const auto marks = readLines (target);
+
+    // A file that cannot be read must not hold the migration up for good.
+    if (! added.has_value() || ! marks.has_value())
+        return std::nullopt;
+
+    std::set<juce::String> merged (marks->begin(), marks->end());
+    merged.insert (added->begin(), added->end());
+
+    juce::String text;
+
+    for (const auto& mark : merged)
+        text << mark << "\r\n";
+
+    return check (files.replaceWithText (target, text).error, target, "could not keep the marks");
 }

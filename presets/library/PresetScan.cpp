@@ -1,5 +1,6 @@
 #include "presets/library/PresetScan.h"
 
+#include "presets/factory/LegacyMigration.h"
 #include "presets/format/PresetPaths.h"
 #include "presets/format/PresetReader.h"
 #include "presets/library/PresetFolder.h"
@@ -7,15 +8,15 @@
 
 namespace
 {
-/** A disk that is away for a moment, or permissions, may let the next attempt read it. */
-bool couldNotOpen (const juce::File& file)
+/** Whether the next attempt may read a file that gave no preset now: a disk that is away for a
+    moment, permissions, or another program or a sync client that is still writing it. */
+bool mayBeReadLater (const juce::File& file)
 {
     std::error_code error;
     const auto status = std::filesystem::status (toSystemPath (file), error);
 
     // Devices and pipes are never opened, since they may block; they are no presets anyway.
-    return ! exists (status)
-           || (is_regular_file (status) && ! juce::FileInputStream (file).openedOk());
+    return ! exists (status) || is_regular_file (status);
 }
 } // namespace
 
@@ -26,20 +27,24 @@ std::optional<LibrarySnapshot> scanPresets (const juce::File& root,
 {
     constexpr size_t filesPerReport = 10;
 
+    // A migration moves the user's presets out of the root and back, under way before the walk
+    // or starting during it.
+    auto isComplete = ! LegacyMigration::isUnderway (root);
+
     // One walk serves the list and its hash, so the hash never vouches for a file that came later,
     // nor for one that could not be read: the next start, finding it, reads the folder again.
     const auto listing = listPresetFiles (root, cancelled);
     const auto& paths = listing.paths;
     std::vector<juce::String> pathsRead;
     PresetList presets;
-    auto isComplete = ! listing.missedSome;
+    isComplete = isComplete && ! listing.missedSome;
 
     for (size_t done = 0; done < paths.size() && ! cancelled;)
     {
         const auto file = fileAt (root, paths[done]);
         auto preset = reader.readEitherFormat (file, false).preset;
 
-        if (preset == nullptr && couldNotOpen (file))
+        if (preset == nullptr && mayBeReadLater (file))
             isComplete = false;
         else
             pathsRead.push_back (paths[done]);
@@ -54,6 +59,8 @@ std::optional<LibrarySnapshot> scanPresets (const juce::File& root,
 
     if (cancelled)
         return std::nullopt;
+
+    isComplete = isComplete && ! LegacyMigration::isUnderway (root);
 
     auto rootHash = computeRootHash (pathsRead);
     return LibrarySnapshot { std::move (presets), std::move (rootHash), isComplete,

@@ -33,11 +33,16 @@ juce::File TemporaryFolder::write (const juce::String& relativePath, const juce:
 
 Environment TemporaryFolder::getEnvironment() const
 {
-    const auto temporaryFolder = *this / "Temporary";
+    return getEnvironment (folder);
+}
+
+Environment TemporaryFolder::getEnvironment (const juce::File& made)
+{
+    const auto temporaryFolder = made.getChildFile ("Temporary");
     temporaryFolder.createDirectory();
 
-    return { .documentsFolder = *this / "Documents",
-             .commonApplicationDataFolder = *this / "Common",
+    return { .documentsFolder = made.getChildFile ("Documents"),
+             .commonApplicationDataFolder = made.getChildFile ("Common"),
              .temporaryFolder = temporaryFolder,
              .updateServer = "http://127.0.0.1:1",
              .fallbackUpdateServer = "http://127.0.0.1:1" };

@@ -18,6 +18,9 @@ public:
     /** Folders inside this one, and update servers on a loopback port that nobody listens on. */
     [[nodiscard]] Environment getEnvironment() const;
 
+    /** The same for a folder that another process made. */
+    [[nodiscard]] static Environment getEnvironment (const juce::File& made);
+
 private:
     juce::File folder;
 

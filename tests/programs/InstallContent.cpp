@@ -2,10 +2,16 @@
 
 #include "presets/factory/FactorySync.h"
 #include "tests/helpers/InterceptedFiles.h"
+#include "tests/helpers/TemporaryFolder.h"
 
 int main (int argc, char** argv)
 {
-    const juce::StringArray arguments (argv + 1, argc - 1);
+    juce::StringArray arguments (argv + 1, argc - 1);
+    const auto asInstance = arguments[0] == "--instance";
+
+    if (asInstance)
+        arguments.remove (0);
+
     const juce::File folder (arguments[0]);
     auto changesLeft = arguments.size() > 2 ? arguments[2].getIntValue() : -1;
 
@@ -32,9 +38,10 @@ int main (int argc, char** argv)
             return std::error_code();
         });
 
-    const FactorySync sync (installContent::foldersIn (folder),
-                            installContent::productNameFor (folder), files,
-                            std::chrono::minutes (5));
+    const auto sync = asInstance ? FactorySync (TemporaryFolder::getEnvironment (folder), files)
+                                 : FactorySync (installContent::foldersIn (folder),
+                                                installContent::productNameFor (folder), files,
+                                                std::chrono::minutes (5));
 
     return static_cast<int> (sync.run (std::atomic (false)).state);
 }

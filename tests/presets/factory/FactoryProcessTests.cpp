@@ -1,5 +1,5 @@
 #include "tests/helpers/MessageLoop.h"
-#include "tests/presets/factory/FactoryScene.h"
+#include "tests/presets/factory/Installer.h"
 
 #include <future>
 
@@ -8,36 +8,6 @@ namespace
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Pair;
-
-/** Another process that installs into a scene. */
-class Installer
-{
-public:
-    explicit Installer (const FactoryScene& scene, const char* action = nullptr, int step = 0)
-    {
-        const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
-        juce::StringArray command {
-            self.getSiblingFile ("install_content" + self.getFileExtension()).getFullPathName(),
-            scene.folder.get().getFullPathName()
-        };
-
-        if (action != nullptr)
-            command.addArray ({ action, juce::String (step).toRawUTF8() });
-
-        EXPECT_TRUE (process.start (command));
-    }
-
-    int waitForStatus()
-    {
-        const auto output = process.readAllProcessOutput();
-        EXPECT_FALSE (output.contains ("Assertion") || output.contains ("Sanitizer")) << output;
-        EXPECT_TRUE (process.waitForProcessToFinish (-1));
-        return static_cast<int> (process.getExitCode());
-    }
-
-private:
-    juce::ChildProcess process;
-};
 
 void expectExcluded (const FactoryScene& scene)
 {

@@ -79,6 +79,23 @@ TEST_F (Migration, AnInterruptedOneIsFinishedByAManifestThatAsksForNone)
                (FileTree { { "Stranded.qnel", "stranded" }, { "Saved.vtn", "saved since" } }));
 }
 
+TEST_F (Migration, OneThatAnOlderVersionLeftGivesTheRootBackWhatItHadMovedAside)
+{
+    // An instance that started since, without finding the marks, saved its own.
+    write ("Product/Presets", { { ".favorites", "mark\r\nnew" } });
+    write (
+        "Product/Presets.migrating",
+        { { ".favorites", "mark\r\nold" }, { ".featured", "older" }, { ".default/a.vtn", "a" } });
+
+    EXPECT_EQ (run().state, SyncState::synced);
+
+    const auto kept = read ("Product/Presets");
+    EXPECT_EQ (kept.at (".favorites"), "mark\r\nnew\r\nold\r\n");
+    EXPECT_EQ (kept.at (".featured"), "featured");
+    EXPECT_EQ (kept.at (".default/default.qnel"), "default");
+    EXPECT_FALSE (kept.contains (".default/a.vtn"));
+}
+
 TEST_F (Migration, AFailedBackupLeavesTheOldLayoutButInstallsThePayload)
 {
     folder.write ("Product/Old Presets", "in the way");

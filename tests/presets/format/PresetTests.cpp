@@ -177,6 +177,28 @@ TEST_F (PresetFormat, EachReaderSaysWhyItRefusesAFile)
     }
 }
 
+TEST_F (PresetFormat, AZeroCharacterAnywhereStandsAsTheReplacementCharacter)
+{
+    const auto stand = juce::String::charToString (0xfffd);
+    const std::pair<const char*, juce::String> cases[] {
+        { R"(\u0000)", stand },
+        { R"(a\u0000b\u0000)", "a" + stand + "b" + stand },
+        { R"(\\u0000)", R"(\u0000)" },
+        { R"(\\\u0000\\)", "\\" + stand + "\\" },
+    };
+
+    for (const auto& [escaped, text] : cases)
+    {
+        const juce::String member = R"("x": ")" + juce::String (escaped) + R"(")";
+        const auto preset = load (presetText (", " + member + R"(, "creator": {)" + member
+                                              + R"(, "author": ")" + escaped + R"("})"));
+        EXPECT_EQ (preset->getAuthor(), text) << escaped;
+        EXPECT_EQ (refusalOf ([&] { loadLegacy (R"({"pluginID": "pl7x", )" + member + "}"); }),
+                   "accepted")
+            << escaped;
+    }
+}
+
 TEST_F (PresetFormat, TheCreatorBlockIsReadLeniently)
 {
     const std::tuple<const char*, const char*, const char*> cases[] {

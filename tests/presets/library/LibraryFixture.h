@@ -133,9 +133,11 @@ class LibraryFixture : public testing::Test
 {
 protected:
     /** An instance whose start-up has ended. */
-    [[nodiscard]] std::unique_ptr<Instance> start() const
+    [[nodiscard]] std::unique_ptr<Instance> start() const { return start (environment); }
+
+    [[nodiscard]] static std::unique_ptr<Instance> start (const Environment& folders)
     {
-        auto instance = std::make_unique<Instance> (environment);
+        auto instance = std::make_unique<Instance> (folders);
         instance->manager.initialise();
         instance->manager.loadDefaultPreset();
         instance->waitForWorker();

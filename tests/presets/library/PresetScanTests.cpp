@@ -70,6 +70,8 @@ TEST_F (PresetScan, SkipsWhatIsNoPresetOfOursAndGoesOn)
     write ("Bank/.hidden/Renamed.qnel", good);
     write ("Legacy.vtn", R"({"pluginID": "pl7x"})");
     write ("Bank/Unused Presets/Nested.vtn", good);
+    write ("Zero.vtn",
+           add ("Zero.vtn", { .author = "NUL" }).loadFileAsString().replace ("NUL", "\\u0000"));
 
     write ("Empty.vtn", {});
     write ("Cut.vtn", good.dropLastCharacters (20));
@@ -90,9 +92,21 @@ TEST_F (PresetScan, SkipsWhatIsNoPresetOfOursAndGoesOn)
 
     auto found = scan().value();
     std::ranges::sort (found.presets, {}, &Preset::getName);
-    ASSERT_EQ (namesOf (found.presets), "Current Legacy Nested Renamed");
+    ASSERT_EQ (namesOf (found.presets), "Current Legacy Nested Renamed Zero");
     EXPECT_TRUE (found.presets[1]->isLegacy() && ! found.presets[3]->isLegacy());
-    EXPECT_EQ (found.rootHash, computeRootHash (root));
+
+    // Each of the others may be half written, so the next start reads the folder again.
+    std::vector<juce::String> settled;
+
+    for (const auto& preset : found.presets)
+        settled.push_back (relativePathOf (preset->getFile(), root));
+
+#if JUCE_LINUX
+    settled.emplace_back ("Pipe.vtn");
+#endif
+
+    EXPECT_EQ (found.rootHash, computeRootHash (settled));
+    EXPECT_FALSE (found.isComplete);
 }
 
 TEST_F (PresetScan, ReportsEveryTenthFileAndStopsAtOnceWhenCancelled)

@@ -102,7 +102,11 @@ TEST_F (PresetSaving, AfterASaveTheLibraryItsCacheAndItsHashAreThoseOfAFullScan)
     add ("Init.vtn", { .author = "Amy" });
     write ("Unused Presets/Retired.vtn", old.loadFileAsString());
 
-    // In the second round a file that is no preset makes the hash cover more than the library.
+    // In the second round a file that is no preset may be half written. Until it is saved over,
+    // the hash leaves it out, so that the next start reads the folder again.
+    const auto damaged = root.getChildFile ("Bass/Damaged.vtn");
+    const std::atomic<bool> neverCancelled { false };
+
     for (const juce::String round : { "1", "2" })
     {
         if (round == "2")
@@ -129,10 +133,16 @@ TEST_F (PresetSaving, AfterASaveTheLibraryItsCacheAndItsHashAreThoseOfAFullScan)
                 library.savePreset (file, author, address, "Keys", {}, { "soft" }, {}, true)
                     .wasOk());
 
+            const auto isDamagedLeft = round == "2" && file != damaged;
+            auto paths = findPresetFiles (root, neverCancelled);
+
+            if (isDamagedLeft)
+                std::erase (paths, relativePathOf (damaged, root));
+
             library.waitForCache();
             const auto cache = read (".cache");
             ASSERT_TRUE (
-                writePresetCache (root, { library.getAllPresets(), computeRootHash (root) })
+                writePresetCache (root, { library.getAllPresets(), computeRootHash (paths) })
                     .wasOk());
             EXPECT_EQ (read (".cache"), cache) << name;
 
@@ -147,8 +157,20 @@ TEST_F (PresetSaving, AfterASaveTheLibraryItsCacheAndItsHashAreThoseOfAFullScan)
             library.saveFavourites();
             const auto fresh = start();
             fresh->manager.setSearchPhrase ("o");
-            EXPECT_EQ (fresh->gate.filesRead, 0) << name;
-            EXPECT_EQ (describe (library), describe (fresh->manager)) << name;
+            EXPECT_EQ (fresh->gate.filesRead > 0, isDamagedLeft) << name;
+
+            // A start that reads the folder meets the facets in another order.
+            const auto inOrder = [&] (const VerdantinePresetManager& manager)
+            {
+                auto lines = juce::StringArray::fromLines (describe (manager));
+
+                if (isDamagedLeft)
+                    lines.sort (false);
+
+                return lines.joinIntoString ("\n");
+            };
+
+            EXPECT_EQ (inOrder (library), inOrder (fresh->manager)) << name;
         }
     }
 }

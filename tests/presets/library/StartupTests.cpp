@@ -3,6 +3,7 @@
 #include "support/SystemCalls.h"
 #include "tests/helpers/Mounts.h"
 #include "tests/helpers/ObeyedPermissions.h"
+#include "tests/presets/factory/Installer.h"
 #include "tests/presets/library/LibraryFixture.h"
 
 namespace
@@ -114,6 +115,65 @@ TEST_F (LibraryStartup, AMigrationOfTheOlderLayoutKeepsTheUsersMarksAndDefault)
         tolerance);
 }
 
+TEST_F (LibraryStartup, AMigrationCutShortAnywhereKeepsTheMarksAndTheDefaultAtEveryStart)
+{
+    for (int step = 0; ! HasFailure(); ++step)
+    {
+        SCOPED_TRACE (step);
+
+        // The instances of one process install into a root once, so each step has its own.
+        const TemporaryFolder scene;
+        environment = scene.getEnvironment();
+        root = environment.getPresetRoot();
+
+        folder.write (
+            environment.getStagingFolder().getChildFile ("payload.json").getFullPathName(),
+            R"({"folder_name": "Pellucidor", "payload_version": "2", "payload": [],
+                "migrate": {"items": ["00 Default Preset"]}})");
+
+        // Its installation is skipped, as when another instance holds the lock.
+        auto withoutInstalling = environment;
+        withoutInstalling.commonApplicationDataFolder = scene / "Nothing staged";
+
+        add ("00 Default Preset/Init.qnel");
+        juce::StringArray marks;
+
+        for (const auto* path : { "Mine.qnel", "User/Saved.vtn" })
+            marks.add (Preset::load (add (path), Preset::XxHasher(), nullptr, false)->getHash());
+
+        marks.sort (false);
+        write (".favorites", marks.joinIntoString ("\r\n") + "\r\n");
+        const auto level = levelIn (add (".default/default.vtn"));
+
+        const auto status = Installer (scene, "die", step).waitForStatus();
+
+        const auto expectKept = [&] (const Instance& instance)
+        {
+            EXPECT_TRUE (instance.manager.isDefaultPresetCurrent()
+                         && instance.current() == "default");
+            EXPECT_NEAR (*instance.owner.level, level, tolerance);
+            auto stored = juce::StringArray::fromLines (read (".favorites").trim());
+            stored.sort (false);
+            EXPECT_EQ (stored.joinIntoString (" "), marks.joinIntoString (" "));
+        };
+
+        expectKept (*start (withoutInstalling));
+
+        const auto finishing = start();
+        EXPECT_NE (finishing->manager.getLastSyncResult().state, SyncState::failed);
+        expectKept (*finishing);
+        ASSERT_EQ (finishing->all(), "Mine Saved");
+        EXPECT_TRUE (finishing->manager.isFavourite (finishing->find ("Mine")));
+        EXPECT_TRUE (finishing->manager.isFavourite (finishing->find ("Saved")));
+
+        if (status != installContent::diedStatus)
+        {
+            EXPECT_EQ (status, static_cast<int> (SyncState::synced));
+            break;
+        }
+    }
+}
+
 #if JUCE_LINUX
 TEST_F (LibraryStartup, AFileThatCouldNotBeReadIsTriedAgainAtTheNextStart)
 {
@@ -130,6 +190,33 @@ TEST_F (LibraryStartup, AFileThatCouldNotBeReadIsTriedAgainAtTheNextStart)
     EXPECT_EQ (start()->all(), "A B");
 }
 #endif
+
+TEST_F (LibraryStartup, AFavouriteCaughtHalfWrittenKeepsItsMarkAndIsListedOnceWhole)
+{
+    const auto whole = writePresetFile (folder / "Whole.vtn", {}, 100).loadFileAsString();
+    const auto hash =
+        Preset::load (folder / "Whole.vtn", Preset::XxHasher(), nullptr, false)->getHash();
+
+    // As another program or a sync client leaves it while it writes.
+    for (const auto& cut :
+         { juce::String(), whole.substring (0, 1), whole.substring (0, whole.length() / 2),
+           whole.dropLastCharacters (1) })
+    {
+        SCOPED_TRACE (cut.length());
+        root.deleteRecursively();
+        add ("A.vtn");
+        write ("Fav.vtn", cut);
+        write (".favorites", hash + "\r\n");
+
+        EXPECT_EQ (start()->all(), "A");
+        EXPECT_EQ (read (".favorites"), hash + "\r\n");
+
+        write ("Fav.vtn", whole);
+        const auto next = start();
+        ASSERT_EQ (next->all(), "Fav A");
+        EXPECT_TRUE (next->manager.isFavourite (next->find ("Fav")));
+    }
+}
 
 TEST_F (LibraryStartup, AnEmptyOrImpossibleFolderGivesAnEmptyLibraryWithTwoBanks)
 {
