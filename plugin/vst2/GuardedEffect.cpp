@@ -98,6 +98,13 @@ Registry& getRegistry()
     return registry;
 }
 
+/** Whether the wrapper reads what the call changes when it resumes or processes. */
+bool changesProcessing (int opcode)
+{
+    return opcode == effSetSampleRate || opcode == effSetBlockSize
+           || opcode == effSetProcessPrecision || opcode == effSetSpeakerArrangement;
+}
+
 /** Whether the wrapper could be given these outputs as they are: each one a buffer of its own,
     and none another channel's input, which the wrapper would overwrite before reading it. */
 template <typename Sample>
@@ -166,6 +173,14 @@ VstIntPtr GuardedEffect::dispatch (
 
     if (opcode == effMainsChanged)
         return guarded->resumeOrSuspend (value != 0);
+
+    // A host should make these calls while suspended; one that does not may meet a process call
+    // that resumes for a host that never did.
+    if (changesProcessing (opcode))
+    {
+        const ProcessingGate::Hold hold (guarded->gate);
+        return guarded->wrappedDispatch (effect, opcode, index, value, pointer, number);
+    }
 
     const auto dispatchToWrapper = guarded->wrappedDispatch;
     const auto result = dispatchToWrapper (effect, opcode, index, value, pointer, number);
