@@ -10,6 +10,14 @@
 
 namespace
 {
+/** What the wrapper assumes of a host that announces no block length. */
+constexpr int lengthWithoutAnnouncement = 1024;
+
+/** The longest length that a first block prepares for when the host announced none. */
+constexpr int longestUnannouncedLength = 8192;
+
+constexpr int longestAnnouncedLength = 1 << 20;
+
 /** Every instance in the process, found by its effect without a lock, in a table that is written
     on the host's main thread only. Past its capacity, an instance goes without the guard. */
 class Registry
@@ -90,6 +98,13 @@ Registry& getRegistry()
     return registry;
 }
 
+/** Whether the wrapper reads what the call changes when it resumes or processes. */
+bool changesProcessing (int opcode)
+{
+    return opcode == effSetSampleRate || opcode == effSetBlockSize
+           || opcode == effSetProcessPrecision || opcode == effSetSpeakerArrangement;
+}
+
 /** Whether the wrapper could be given these outputs as they are: each one a buffer of its own,
     and none another channel's input, which the wrapper would overwrite before reading it. */
 template <typename Sample>
@@ -153,21 +168,22 @@ VstIntPtr GuardedEffect::dispatch (
         return 0;
 
     if (opcode == effSetBlockSize)
-        guarded->announcedLength = static_cast<int> (std::clamp<VstIntPtr> (value, 0, 1 << 20));
+        guarded->announcedLength =
+            static_cast<int> (std::clamp<VstIntPtr> (value, 0, longestAnnouncedLength));
 
-    // Suspended before the wrapper hears of it, and resumed after, so that no process call
-    // reaches the wrapper in between.
-    if (opcode == effMainsChanged && value == 0)
-        guarded->resumed = false;
+    if (opcode == effMainsChanged)
+        return guarded->resumeOrSuspend (value != 0);
 
-    if (opcode == effMainsChanged && value != 0 && ! guarded->resumed)
-        guarded->prepare();
+    // A host should make these calls while suspended; one that does not may meet a process call
+    // that resumes for a host that never did.
+    if (changesProcessing (opcode))
+    {
+        const ProcessingGate::Hold hold (guarded->gate);
+        return guarded->wrappedDispatch (effect, opcode, index, value, pointer, number);
+    }
 
     const auto dispatchToWrapper = guarded->wrappedDispatch;
     const auto result = dispatchToWrapper (effect, opcode, index, value, pointer, number);
-
-    if (opcode == effMainsChanged && value != 0)
-        guarded->resumed = true;
 
     // The wrapper has deleted the effect.
     if (opcode == effClose)
@@ -179,9 +195,25 @@ VstIntPtr GuardedEffect::dispatch (
     return result;
 }
 
-void GuardedEffect::prepare()
+VstIntPtr GuardedEffect::resumeOrSuspend (bool resume)
 {
-    preparedLength = announcedLength;
+    const ProcessingGate::Hold hold (gate);
+
+    if (resume)
+    {
+        resumedByHost = true;
+        return start (lengthWithoutAnnouncement);
+    }
+
+    running = false;
+    return wrappedDispatch (&effect, effMainsChanged, 0, 0, nullptr, 0.0f);
+}
+
+VstIntPtr GuardedEffect::start (int unannouncedLength)
+{
+    const auto announced = announcedLength.load();
+    const auto length = announced > 0 ? announced : unannouncedLength;
+    preparedLength = length;
 
     const auto prepareScratch = [&] (auto& scratch)
     {
@@ -189,13 +221,21 @@ void GuardedEffect::prepare()
         const auto outputs = static_cast<size_t> (std::max (effect.numOutputs, 0));
 
         // One channel for each output, and a silent one for an input that the host leaves out.
-        scratch.samples.assign ((outputs + 1) * static_cast<size_t> (preparedLength), 0);
+        scratch.samples.assign ((outputs + 1) * static_cast<size_t> (length), 0);
         scratch.inputs.resize (inputs);
         scratch.outputs.resize (outputs);
     };
 
     prepareScratch (floats);
     prepareScratch (doubles);
+
+    // The wrapper prepares the processor for the length that it was last told.
+    if (length != announced)
+        wrappedDispatch (&effect, effSetBlockSize, 0, length, nullptr, 0.0f);
+
+    const auto result = wrappedDispatch (&effect, effMainsChanged, 0, 1, nullptr, 0.0f);
+    running = true;
+    return result;
 }
 
 void GuardedEffect::processFloat (AEffect* effect, float** inputs, float** outputs, int frames)
@@ -224,13 +264,19 @@ void GuardedEffect::process (void (*wrapped) (AEffect*, Sample**, Sample**, int)
         || (outputCount > 0 && outputs == nullptr))
         return;
 
-    // The scratch memory is read only once the resume that prepared it is seen.
-    if (! resumed)
+    const ProcessingGate::Entry entry (gate);
+
+    // The main thread is suspending or resuming the wrapper.
+    if (! entry.isInside())
         return passThrough (inputs, outputs, frames);
 
-    const auto pieceLength = std::min (preparedLength, announcedLength.load());
+    // A host that never resumed gives no other moment to resume in, and the wrapper took this one.
+    if (! running && ! resumedByHost)
+        start (std::clamp (frames, lengthWithoutAnnouncement, longestUnannouncedLength));
 
-    if (pieceLength <= 0 || std::cmp_not_equal (scratch.inputs.size(), inputCount)
+    const auto pieceLength = preparedLength;
+
+    if (! running || std::cmp_not_equal (scratch.inputs.size(), inputCount)
         || std::cmp_not_equal (scratch.outputs.size(), outputCount))
         return passThrough (inputs, outputs, frames);
 

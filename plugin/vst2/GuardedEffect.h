@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugin/vst2/ProcessingGate.h"
+
 #include <pluginterfaces/vst2.x/aeffect.h>
 
 #include <atomic>
@@ -12,11 +14,16 @@
       goes through in pieces;
     - outputs of their own, when the host gives several outputs one buffer or none: they are made
       when processing resumes, and copied to the host's buffers after each piece;
-    - nothing while the instance is suspended: the host's input is passed through instead.
+    - nothing while the instance is suspended, or while the host's main thread suspends or resumes
+      it: the host's input is passed through instead;
+    - a resume at the first process call of a host that never resumes, as the wrapper itself would
+      do. A host that announces no block length gets the wrapper's own default, or at such a first
+      call the block that it gives, up to a bound.
 
     The dispatcher is called on the host's main thread, the process calls on its audio thread; per
-    the interface, a host changes the block length and the channels only while suspended. Process
-    calls neither allocate nor lock.
+    the interface, a host changes the block length and the channels only while suspended. A suspend
+    or resume waits for a process call that is running to leave. Process calls neither wait, lock
+    nor allocate, except for the one that resumes for a host that never did.
 */
 class GuardedEffect
 {
@@ -42,9 +49,13 @@ private:
         std::vector<Sample*> inputs, outputs;
     };
 
-    /** Resizes the scratch memory for the channels and the announced length. Not while processing.
-     */
-    void prepare();
+    /** Suspends or resumes the wrapper; waits for a running process call to leave first. */
+    VstIntPtr resumeOrSuspend (bool resume);
+
+    /** Prepares the scratch memory and resumes the wrapper for blocks of the announced length, or
+        of `unannouncedLength` if the host announced none. Allocates; only with the gate held or
+        entered. */
+    VstIntPtr start (int unannouncedLength);
 
     template <typename Sample>
     void process (void (*wrapped) (AEffect*, Sample**, Sample**, int),
@@ -61,9 +72,12 @@ private:
     const AEffectProcessProc wrappedFloat;
     const AEffectProcessDoubleProc wrappedDouble;
 
-    // What the wrapper assumes of a host that announces no length.
-    std::atomic<int> announcedLength { 1024 };
-    std::atomic<bool> resumed { false };
+    /** The host's last announcement, or 0 if it made none that a block can be. */
+    std::atomic<int> announcedLength { 0 };
+    ProcessingGate gate;
+
+    // Only with the gate held or entered.
+    bool running = false, resumedByHost = false;
     int preparedLength = 0;
     Scratch<float> floats;
     Scratch<double> doubles;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace
@@ -53,10 +54,11 @@ struct WrapperStandIn
     int rulesBroken = 0;
 };
 
-class Vst2Guard : public testing::Test
+/** A guarded stand-in that the host has only opened. */
+class Vst2GuardOfAnOpenedEffect : public testing::Test
 {
 protected:
-    Vst2Guard()
+    Vst2GuardOfAnOpenedEffect()
     {
         effect.object = &wrapper;
         effect.numInputs = 4;
@@ -65,12 +67,9 @@ protected:
         effect.processReplacing = WrapperStandIn::process<float>;
         effect.processDoubleReplacing = WrapperStandIn::process<double>;
         GuardedEffect::attach (effect);
-
-        dispatch (effSetBlockSize, 512);
-        dispatch (effMainsChanged, 1);
     }
 
-    ~Vst2Guard() override { dispatch (effClose, 0); }
+    ~Vst2GuardOfAnOpenedEffect() override { dispatch (effClose, 0); }
 
     void dispatch (int opcode, VstIntPtr value)
     {
@@ -87,6 +86,16 @@ protected:
 
     WrapperStandIn wrapper;
     AEffect effect {};
+};
+
+class Vst2Guard : public Vst2GuardOfAnOpenedEffect
+{
+protected:
+    Vst2Guard()
+    {
+        dispatch (effSetBlockSize, 512);
+        dispatch (effMainsChanged, 1);
+    }
 };
 
 TEST_F (Vst2Guard, GivesTheWrapperNoLongerBlockAndNoSharedOutputAndAllocatesNothing)
@@ -134,4 +143,58 @@ TEST_F (Vst2Guard, PassesAudioThroughWhileSuspended)
     EXPECT_EQ (left, input);
     EXPECT_EQ (right, input);
 }
+struct NeverResumingHost
+{
+    std::optional<int> announcedLength;
+    int frames = 0;
+    int preparedLength = 0;
+
+    friend void PrintTo (const NeverResumingHost& host, std::ostream* stream)
+    {
+        *stream << "announces " << host.announcedLength.value_or (-1) << ", gives " << host.frames;
+    }
+};
+
+class Vst2GuardOfANeverResumingHost : public Vst2GuardOfAnOpenedEffect,
+                                      public testing::WithParamInterface<NeverResumingHost>
+{
+};
+
+TEST_P (Vst2GuardOfANeverResumingHost, ResumesAtTheFirstBlockAndStillCutsItAndNoLaterOne)
+{
+    const auto [announcedLength, frames, preparedLength] = GetParam();
+
+    if (announcedLength.has_value())
+        dispatch (effSetBlockSize, *announcedLength);
+
+    auto input = ramp<float> (frames);
+    std::vector<float> shared (static_cast<size_t> (frames));
+    std::array inputs { input.data(), input.data(), input.data(), input.data() };
+    std::array outputs { shared.data(), shared.data() };
+
+    for (int block = 0; block < 2; ++block)
+    {
+        const auto violations = watchRealtime (
+            [&] { effect.processReplacing (&effect, inputs.data(), outputs.data(), frames); });
+
+        // Only the first block resumes, which allocates as the wrapper itself would.
+        if (block > 0)
+        {
+            EXPECT_EQ (violations.heapCalls + violations.locks, 0);
+        }
+
+        EXPECT_TRUE (wrapper.resumed);
+        EXPECT_EQ (wrapper.blockLength, preparedLength);
+        EXPECT_EQ (wrapper.rulesBroken, 0);
+        EXPECT_EQ (std::exchange (wrapper.framesProcessed, 0), frames);
+        EXPECT_EQ (shared.back(), 2 * input.back());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Hosts,
+                          Vst2GuardOfANeverResumingHost,
+                          testing::Values (NeverResumingHost { 512, 2000, 512 },
+                                           NeverResumingHost { {}, 65'536 + 7, 8192 },
+                                           NeverResumingHost { {}, 300, 1024 },
+                                           NeverResumingHost { 0, 3000, 3000 }));
 } // namespace
