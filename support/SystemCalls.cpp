@@ -105,3 +105,18 @@ juce::File resolveOwnLinks (const juce::File& file)
     return juce::File (juce::String::fromUTF8 (path.c_str()));
 #endif
 }
+
+#if ! JUCE_WINDOWS
+Descriptor::~Descriptor()
+{
+    reset (-1);
+}
+
+void Descriptor::reset (int opened)
+{
+    if (value >= 0)
+        ::close (value);
+
+    value = opened;
+}
+#endif

@@ -28,3 +28,24 @@
     could write the folder) is taken as a file of its own, to be replaced; so is any other name.
     On Windows, where a user's folders are the user's own, every link is followed. */
 [[nodiscard]] juce::File resolveOwnLinks (const juce::File&);
+
+#if ! JUCE_WINDOWS
+/** Owns an open file descriptor, and closes it however the work with it ends. */
+class Descriptor
+{
+public:
+    explicit Descriptor (int opened) : value (opened) {}
+    ~Descriptor();
+
+    [[nodiscard]] int get() const { return value; }
+    [[nodiscard]] bool isOpen() const { return value >= 0; }
+
+    /** Closes the one held before. */
+    void reset (int opened);
+
+private:
+    int value;
+
+    JUCE_DECLARE_NON_COPYABLE (Descriptor)
+};
+#endif
