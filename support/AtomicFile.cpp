@@ -12,6 +12,9 @@ juce::Result writeWhole (juce::InputStream& content, const juce::File& file)
 {
     const auto size = content.getTotalLength();
 
+    if (const auto tooLarge = checkFileSizeLimit (static_cast<std::uintmax_t> (size)))
+        return juce::Result::fail (getErrorText (tooLarge));
+
     {
         juce::FileOutputStream stream (file);
 
@@ -40,8 +43,9 @@ juce::Result renameAtomically (const juce::File& source, const juce::File& targe
     return error ? juce::Result::fail (getErrorText (error)) : juce::Result::ok();
 }
 
-juce::Result replaceWithStream (const juce::File& target, juce::InputStream& content)
+juce::Result replaceWithStream (const juce::File& name, juce::InputStream& content)
 {
+    const auto target = resolveOwnLinks (name);
     const auto unfinished =
         target.getSiblingFile ("." + juce::Uuid().toString() + unfinishedExtension);
 

@@ -6,6 +6,11 @@
     goes to a hidden file beside the target, reaches the disk, and only then takes the target's
     name. The target's folder must exist. A failure carries the system's reason.
 
+    A link that this user made at the target's name is written through: what it leads to is
+    replaced, beside itself, and the link stays, as a user who keeps the file elsewhere expects
+    (`resolveOwnLinks` says which links count). Content that would pass the process's file-size
+    limit is refused before anything is written.
+
     Any thread but the audio thread.
 */
 

@@ -38,21 +38,6 @@ std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, juce::
     return bytes;
 }
 #else
-/** Closes the descriptor however the read ends. */
-struct Descriptor
-{
-    explicit Descriptor (int opened) : value (opened) {}
-    ~Descriptor()
-    {
-        if (value >= 0)
-            ::close (value);
-    }
-
-    const int value;
-
-    JUCE_DECLARE_NON_COPYABLE (Descriptor)
-};
-
 std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, juce::int64 maximumSize)
 {
     // Opening a pipe without O_NONBLOCK waits for a writer, before any check could refuse it.
@@ -62,7 +47,7 @@ std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, juce::
     {
     };
 
-    if (descriptor.value < 0 || ::fstat (descriptor.value, &status) != 0
+    if (descriptor.get() < 0 || ::fstat (descriptor.get(), &status) != 0
         || ! S_ISREG (status.st_mode) || status.st_size > maximumSize)
         return std::nullopt;
 
@@ -72,7 +57,7 @@ std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, juce::
     // Reads one byte more than the size, so that a file that grew after the check is refused.
     while (length < bytes.getSize())
     {
-        const auto count = ::read (descriptor.value, static_cast<char*> (bytes.getData()) + length,
+        const auto count = ::read (descriptor.get(), static_cast<char*> (bytes.getData()) + length,
                                    bytes.getSize() - length);
 
         if (count < 0 && errno == EINTR)

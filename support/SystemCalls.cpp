@@ -1,5 +1,11 @@
 #include "support/SystemCalls.h"
 
+#if ! JUCE_WINDOWS
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 std::filesystem::path toSystemPath (const juce::File& file)
 {
     const auto bytes = file.getFullPathName().toStdString();
@@ -42,3 +48,75 @@ juce::String getErrorText (std::error_code error)
     const auto text = error.message();
     return juce::String::createStringFromData (text.data(), static_cast<int> (text.size())).trim();
 }
+
+std::error_code checkFileSizeLimit ([[maybe_unused]] std::uintmax_t finalSize)
+{
+#if ! JUCE_WINDOWS
+    rlimit limit {};
+
+    if (getrlimit (RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && finalSize > limit.rlim_cur)
+        return std::make_error_code (std::errc::file_too_large);
+#endif
+
+    return {};
+}
+
+juce::File resolveOwnLinks (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    // MinGW's standard library knows no links; the framework follows a chain of them to its end.
+    return file.isSymbolicLink() ? file.getLinkedTarget() : file;
+#else
+    constexpr int maximumChain = 40; // as the system's own limit
+    auto path = toSystemPath (file);
+
+    for (int link = 0; link < maximumChain; ++link)
+    {
+        struct stat status
+        {
+        };
+        std::error_code error;
+
+        if (lstat (path.c_str(), &status) != 0 || ! S_ISLNK (status.st_mode)
+            || status.st_uid != geteuid())
+            break;
+
+        const auto target = std::filesystem::read_symlink (path, error);
+
+        if (error)
+            break;
+
+        if (target.is_absolute())
+        {
+            path = target;
+            continue;
+        }
+
+        // A relative target starts where the link really is, which a ".." in it must leave.
+        const auto folder = std::filesystem::canonical (path.parent_path(), error);
+
+        if (error)
+            break;
+
+        path = folder / target;
+    }
+
+    return juce::File (juce::String::fromUTF8 (path.c_str()));
+#endif
+}
+
+#if ! JUCE_WINDOWS
+Descriptor::~Descriptor()
+{
+    reset (-1);
+}
+
+void Descriptor::reset (int opened)
+{
+    if (value >= 0)
+        ::close (value);
+
+    value = opened;
+}
+#endif

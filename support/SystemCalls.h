@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 /** For the standard library's file operations, which say why they failed. */
 [[nodiscard]] std::filesystem::path toSystemPath (const juce::File&);
@@ -16,3 +17,35 @@
 [[nodiscard]] bool isLink (const std::filesystem::directory_entry&);
 
 [[nodiscard]] juce::String getErrorText (std::error_code);
+
+/** A file at most this large can be written: beyond the process's limit (RLIMIT_FSIZE) the system
+    would end the process with a signal, which a plug-in may not catch in its host. So every write
+    asks first. Always true on Windows, which knows no such limit. Any thread. */
+[[nodiscard]] std::error_code checkFileSizeLimit (std::uintmax_t finalSize);
+
+/** The file that the atomic writes replace for a name: what a link at the name leads to, through
+    a chain of links, as long as each link is this user's own. A link that another user made (who
+    could write the folder) is taken as a file of its own, to be replaced; so is any other name.
+    On Windows, where a user's folders are the user's own, every link is followed. */
+[[nodiscard]] juce::File resolveOwnLinks (const juce::File&);
+
+#if ! JUCE_WINDOWS
+/** Owns an open file descriptor, and closes it however the work with it ends. */
+class Descriptor
+{
+public:
+    explicit Descriptor (int opened) : value (opened) {}
+    ~Descriptor();
+
+    [[nodiscard]] int get() const { return value; }
+    [[nodiscard]] bool isOpen() const { return value >= 0; }
+
+    /** Closes the one held before. */
+    void reset (int opened);
+
+private:
+    int value;
+
+    JUCE_DECLARE_NON_COPYABLE (Descriptor)
+};
+#endif

@@ -58,6 +58,7 @@ juce::StringArray makeSyncErrorMessage (const FactorySyncResult& result)
     addIfKnown ("Location: ", result.path);
     addIfKnown ("System error: ", result.systemError);
     addIfKnown ("Details saved to: ", result.logFile);
+    addIfKnown ("Details could not be saved: ", result.logFailure);
     lines.add ({});
     lines.add ("Your saved presets are not affected. If this keeps happening,");
     lines.add ("send the support code and the details file to support.");
@@ -74,6 +75,9 @@ juce::String makeSyncErrorReport (const FactorySyncResult& result)
                               "detail: " + result.detail,
                               "payload version: " + result.payloadVersion,
                               "log file: " + result.logFile };
+
+    if (result.logFailure.isNotEmpty())
+        lines.add ("log not written: " + result.logFailure);
 
     if (const auto log = readCheckedText (juce::File (result.logFile), maximumLogSize))
         lines.add ("log tail:\n" + log->getLastCharacters (logTailLength));

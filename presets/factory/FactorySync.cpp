@@ -58,7 +58,7 @@ public:
                              "unhandled exception during sync" });
         }
 
-        result.logFile = log.write (result).getFullPathName();
+        log.write (result);
         return result;
     }
 

@@ -34,6 +34,7 @@ struct FactorySyncResult
     juce::String systemError; ///< Number and text of the failing call's error; may be empty.
     juce::String detail;
     juce::String payloadVersion;
-    juce::String logFile;        ///< Empty when the run had nothing to log.
+    juce::String logFile;        ///< Empty when the run had nothing to log, or no place took it.
+    juce::String logFailure;     ///< Why each place refused the log, when none took it.
     bool contentChanged = false; ///< Something was written or removed, even if the run failed.
 };

@@ -29,6 +29,9 @@ std::error_code FileOperations::createFolder (const juce::File& folder)
 
 std::error_code FileOperations::write (const juce::File& file, const juce::String& text)
 {
+    if (const auto tooLarge = checkFileSizeLimit (text.getNumBytesAsUTF8()))
+        return tooLarge;
+
     errno = 0;
     std::ofstream stream (toSystemPath (file), std::ios::binary);
     stream << text.toRawUTF8();
@@ -43,6 +46,14 @@ std::error_code FileOperations::write (const juce::File& file, const juce::Strin
 std::error_code FileOperations::copy (const juce::File& source, const juce::File& target)
 {
     std::error_code error;
+    const auto size = std::filesystem::file_size (toSystemPath (source), error);
+
+    if (error)
+        return error;
+
+    if (const auto tooLarge = checkFileSizeLimit (size))
+        return tooLarge;
+
     std::filesystem::copy_file (toSystemPath (source), toSystemPath (target), error);
 
     // Staged files may be read-only, but the copy is the user's and the next update replaces it.

@@ -8,6 +8,9 @@
 
     Unlike the framework's operations, these say which error stopped them, and a rename never turns
     into a copy. The five single steps are virtual so that a test can fail or stop at any of them.
+    A write or copy that would pass the process's file-size limit fails before it begins, with
+    std::errc::file_too_large. A link at a target is replaced, not written through: the plan
+    judged where the target is by its folder alone.
 */
 class FileOperations
 {

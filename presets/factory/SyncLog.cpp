@@ -2,6 +2,7 @@
 
 #include "presets/factory/FactorySync.h"
 #include "presets/factory/Paths.h"
+#include "support/OwnFile.h"
 
 namespace
 {
@@ -13,6 +14,44 @@ juce::String now()
 juce::String yesOrNo (bool fact)
 {
     return fact ? "yes" : "no";
+}
+
+/** Characters that end a line, or that a terminal or an editor acts on instead of showing. */
+bool isControlCharacter (juce::juce_wchar character)
+{
+    return character < 0x20 || (character >= 0x7f && character < 0xa0) || character == 0x2028
+           || character == 0x2029 || (character >= 0x202a && character <= 0x202e)
+           || (character >= 0x2066 && character <= 0x2069);
+}
+
+juce::String escapeControlCharacters (const juce::String& text)
+{
+    juce::String escaped;
+    escaped.preallocateBytes (text.getNumBytesAsUTF8());
+
+    for (auto remaining = text.getCharPointer(); ! remaining.isEmpty();)
+    {
+        const auto character = remaining.getAndAdvance();
+
+        if (character == '\n')
+            escaped << "\\n";
+        else if (character == '\r')
+            escaped << "\\r";
+        else if (character == '\t')
+            escaped << "\\t";
+        else if (isControlCharacter (character))
+            escaped << "\\u"
+                    << juce::String::toHexString (static_cast<int> (character)).paddedLeft ('0', 4);
+        else
+            escaped += character;
+    }
+
+    return escaped;
+}
+
+juce::String makeLine (const juce::String& message)
+{
+    return now() + " " + escapeControlCharacters (message);
 }
 
 const char* describe (SyncState state)
@@ -38,7 +77,7 @@ SyncLog::SyncLog (FactoryFolders foldersToUse, juce::String product)
 
 void SyncLog::addLine (const juce::String& message)
 {
-    lines.add (now() + " " + message);
+    lines.add (makeLine (message));
 }
 
 void SyncLog::addFailure (const FactorySyncResult& result)
@@ -57,34 +96,51 @@ void SyncLog::addFailure (const FactorySyncResult& result)
     addLine ("probe payload version: " + result.payloadVersion);
 }
 
-juce::File SyncLog::write (const FactorySyncResult& result) const
+void SyncLog::write (FactorySyncResult& result) const
 {
     if (result.state == SyncState::upToDate
         || (result.state == SyncState::skipped && lines.isEmpty()))
-        return {};
-
-    auto file = chooseFile();
-
-    // A link at this well-known name in a shared folder must not redirect the write.
-    if (file.getSize() > maxFileBytes || file.isSymbolicLink())
-        if (! file.deleteFile())
-            return file;
+        return;
 
     const auto header = "==== " + productName + " sync " + now() + " result "
                         + describe (result.state) + " " + FactorySync::makeSupportCode (result);
+    auto block = header.trimEnd() + "\r\n" + lines.joinIntoString ("\r\n") + "\r\n";
 
-    file.appendText (header.trimEnd() + "\n" + lines.joinIntoString ("\n") + "\n", false, false,
-                     "\r\n");
-    return file;
-}
+    const auto sharedName = "VerdantineAudio-" + productName;
+    const auto ownFolder =
+        folders.temporaryFolder.getChildFile (sharedName + "-" + getUserIdentifier());
+    juce::StringArray refusals;
 
-juce::File SyncLog::chooseFile() const
-{
-    // A link is taken too, to be replaced: creating the file through it could make its target.
-    if (folders.presetRoot.isDirectory())
-        if (auto file = folders.presetRoot.getChildFile ("sync.log");
-            file.isSymbolicLink() || (file.create().wasOk() && file.existsAsFile()))
-            return file;
+    const auto writeTo = [&] (const juce::File& file)
+    {
+        const auto appended = appendToOwnFile (file, block.toStdString(), maxFileBytes);
 
-    return folders.temporaryFolder.getChildFile ("VerdantineAudio-" + productName + "-sync.log");
+        if (appended.wasOk())
+        {
+            result.logFile = file.getFullPathName();
+            return true;
+        }
+
+        const auto refusal = file.getFullPathName() + ": " + appended.getErrorMessage();
+        refusals.add (refusal);
+        block += makeLine ("could not write the log to " + refusal) + "\r\n";
+        return false;
+    };
+
+    if (folders.presetRoot.isDirectory() && writeTo (folders.presetRoot.getChildFile ("sync.log")))
+        return;
+
+    if (writeTo (folders.temporaryFolder.getChildFile (sharedName + "-sync.log")))
+        return;
+
+    const auto ownFolderWasThere = ownFolder.isDirectory();
+
+    if (const auto made = makeOwnFolder (ownFolder); made.failed())
+        refusals.add (ownFolder.getFullPathName() + ": " + made.getErrorMessage());
+    else if (writeTo (ownFolder.getChildFile ("sync.log")))
+        return;
+    else if (! ownFolderWasThere)
+        ownFolder.deleteFile();
+
+    result.logFailure = refusals.joinIntoString ("; ");
 }

@@ -3,7 +3,11 @@
 #include "presets/factory/FactoryFolders.h"
 #include "presets/factory/FactorySyncResult.h"
 
-/** The lines of one installation, kept in memory and appended to the log file as one block. */
+/** The lines of one installation, kept in memory and appended to the log file as one block.
+
+    Each line is one line of the file: a line break or other control character in a message, which
+    may hold text from the manifest or a file's name, is written as an escape such as "\n".
+*/
 class SyncLog
 {
 public:
@@ -16,14 +20,19 @@ public:
     /** Adds the failure's line and the facts about the folders that support would ask for. */
     void addFailure (const FactorySyncResult&);
 
-    /** Returns the file it chose, or none when the run left nothing worth telling. A log that
-        cannot be written is no failure.
+    /** Appends the block to the first place that takes it, and puts that file into the result's
+        logFile, or why no place took it into logFailure; a run that left nothing worth telling
+        writes nothing. A log that cannot be written is no failure.
+
+        The places, in order: "sync.log" in the preset root; the shared name in the temporary
+        folder; a folder of this user's own there. The temporary folder is shared with other
+        users, so the log is written only into a file of this user's own (see OwnFile.h): when
+        another user has taken the shared name, the block goes to the user's own folder. A place
+        that fails tells why in the block that the next one takes.
     */
-    [[nodiscard]] juce::File write (const FactorySyncResult&) const;
+    void write (FactorySyncResult&) const;
 
 private:
-    [[nodiscard]] juce::File chooseFile() const;
-
     FactoryFolders folders;
     juce::String productName;
     juce::StringArray lines;

@@ -1,8 +1,11 @@
 // Files that no instance of ours wrote, where an instance reads them as it starts.
 
+#include "presets/factory/FactorySyncResult.h"
 #include "presets/library/VerdantinePresetManager.h"
 #include "processor/PellucidorProcessor.h"
 #include "tests/helpers/MessageLoop.h"
+#include "tests/helpers/ObeyedPermissions.h"
+#include "tests/helpers/SecondUser.h"
 #include "tests/helpers/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +96,42 @@ TEST_F (HostileFiles, PipesInPlaceOfEveryFileRead)
     auto processor = start();
     processor->getSettingsFile().setValue ("key", "kept");
     EXPECT_EQ (start()->getSettingsFile().getValue ("key"), "kept");
+}
+TEST_F (HostileFiles, AnotherUserRacingALinkAtTheSharedLogNeverReachesTheUsersFiles)
+{
+    if (! secondUser::canBePlayed())
+        GTEST_SKIP() << "playing another user takes root";
+
+    const auto shared = environment.temporaryFolder;
+    ASSERT_TRUE (secondUser::makeSharedFolder (shared));
+    folder.write (environment.getStagingFolder().getChildFile ("payload.json").getFullPathName(),
+                  R"({"folder_name": "Pellucidor", "payload": [],
+                      "payload_version": "2\ntouch ~/ran"})");
+
+    const auto presetRoot = environment.getPresetRoot();
+    ASSERT_TRUE (presetRoot.createDirectory().wasOk());
+    ASSERT_EQ (chmod (presetRoot.getFullPathName().toRawUTF8(), 0555), 0);
+
+    const auto usersFile = folder.write ("Home/.bashrc", "# the user's own\n");
+    const std::string target = usersFile.getFullPathName().toStdString();
+    const std::string name =
+        shared.getChildFile ("VerdantineAudio-Pellucidor-sync.log").getFullPathName().toStdString();
+
+    const secondUser::Process racer ([&] { symlink (target.c_str(), name.c_str()); });
+    ASSERT_TRUE (racer.isRunning());
+    const ObeyedPermissions obeyed;
+
+    for (int started = 0; started < 30 && ! HasFailure(); ++started)
+    {
+        const auto result = start()->getPresetManager().getLastSyncResult();
+        const auto log = juce::File (result.logFile).loadFileAsString();
+
+        EXPECT_EQ (result.code, SyncCode::presetRootNotWritable);
+        EXPECT_EQ (usersFile.loadFileAsString(), "# the user's own\n") << started;
+        EXPECT_TRUE (log.contains (R"( payload version: 2\ntouch ~/ran)"
+                                   "\r\n"))
+            << log;
+    }
 }
 } // namespace
 #endif

@@ -4,6 +4,12 @@
 #include "tests/helpers/InterceptedFiles.h"
 #include "tests/helpers/TemporaryFolder.h"
 
+#include <utility>
+
+#if JUCE_LINUX
+#include <sys/resource.h>
+#endif
+
 int main (int argc, char** argv)
 {
     juce::StringArray arguments (argv + 1, argc - 1);
@@ -14,6 +20,16 @@ int main (int argc, char** argv)
 
     const juce::File folder (arguments[0]);
     auto changesLeft = arguments.size() > 2 ? arguments[2].getIntValue() : -1;
+
+#if JUCE_LINUX
+    if (arguments[1] == "limit")
+    {
+        rlimit limit {};
+        getrlimit (RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = static_cast<rlim_t> (std::exchange (changesLeft, -1));
+        setrlimit (RLIMIT_FSIZE, &limit);
+    }
+#endif
 
     InterceptedFiles files (
         [&] (InterceptedFiles::Change change, const juce::File& target)

@@ -7,6 +7,7 @@
         install_content FOLDER                 installs; the exit status is the SyncState
         install_content FOLDER die STEP        dies at that change to the disk, counted from 0
         install_content FOLDER pause STEP      creates FOLDER/paused there and waits until it goes
+        install_content FOLDER limit BYTES     installs with files limited to that size (Linux)
 
     FOLDER holds the folders below; after "--instance" it is a TemporaryFolder, into whose
     environment the program installs as an instance of the plug-in does.

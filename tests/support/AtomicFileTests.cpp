@@ -1,15 +1,26 @@
 #include "support/AtomicFile.h"
 #include "tests/helpers/FileSizeLimit.h"
+#include "tests/helpers/FullDisk.h"
 #include "tests/helpers/Printers.h"
+#include "tests/helpers/SecondUser.h"
 #include "tests/helpers/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
+/** Links that lead nowhere included. */
+int countEntries (const juce::File& folder)
+{
+    const std::filesystem::directory_iterator entries (folder.getFullPathName().toStdString());
+    return static_cast<int> (std::distance (begin (entries), end (entries)));
+}
+
 int countEntries (const TemporaryFolder& folder)
 {
-    return folder.get().getNumberOfChildFiles (juce::File::findFilesAndDirectories);
+    return countEntries (folder.get());
 }
 
 TEST (AtomicFile, ReplacesWithExactlyTheNewBytes)
@@ -61,6 +72,103 @@ TEST (AtomicFile, KeepsTheOldFileWhenTheDiskFillsUp)
         EXPECT_EQ (file.loadFileAsString(), "old");
         EXPECT_EQ (countEntries (folder), 1);
     }
+}
+
+TEST (AtomicFile, KeepsTheOldFileOnARealFullDisk)
+{
+    const TemporaryFolder folder;
+    const FullDisk disk (folder / "Full");
+
+    if (! disk.isMounted())
+        GTEST_SKIP() << "mounting a small disk takes root";
+
+    const auto file = folder.write ("Full/file", "old");
+    disk.fill();
+
+    for (const auto size : { 200, 200'000 })
+    {
+        EXPECT_EQ (
+            writeAtomically (file, juce::String::repeatedString ("x", size)).getErrorMessage(),
+            "No space left on device");
+        EXPECT_EQ (file.loadFileAsString(), "old");
+        EXPECT_EQ (countEntries (folder / "Full"), 2) << "the file and the filler";
+    }
+}
+
+TEST (AtomicFile, RefusesWhatWouldPassTheProcesssSizeLimitBeforeTheSystemEndsTheProcess)
+{
+    const TemporaryFolder folder;
+    const auto file = folder.write ("file", "old");
+
+    // As in a host, which leaves the signal that the system sends at such a write as it was. A
+    // write that starts below the limit is only cut short, one that starts at it ends the process.
+    for (const rlim_t bytes : { 100UL, 8192UL, 16384UL, 65536UL })
+        EXPECT_EXIT (
+            {
+                rlimit limit {};
+                getrlimit (RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = bytes;
+                setrlimit (RLIMIT_FSIZE, &limit);
+
+                const auto result =
+                    writeAtomically (file, juce::String::repeatedString ("x", 200'000));
+                std::_Exit (result.getErrorMessage() == "File too large" ? 0 : 1);
+            },
+            testing::ExitedWithCode (0), "")
+            << bytes;
+
+    EXPECT_EQ (file.loadFileAsString(), "old");
+    EXPECT_EQ (countEntries (folder), 1);
+}
+
+TEST (AtomicFile, WritesThroughALinkOfThisUsersBesideItsTarget)
+{
+    const TemporaryFolder folder;
+    const auto target = folder.write ("Elsewhere/target", "old");
+    const auto chained = folder / "Elsewhere/chained";
+    const auto links = folder / "Links";
+    ASSERT_TRUE (links.createDirectory().wasOk());
+    ASSERT_TRUE (target.createSymbolicLink (chained, false));
+
+    const std::pair<const char*, juce::String> cases[] {
+        { "absolute", target.getFullPathName() },
+        { "relative", "../Elsewhere/target" },
+        { "chained", chained.getFullPathName() },
+        { "dangling", "../Elsewhere/new" },
+    };
+
+    for (const auto& [kind, pointsTo] : cases)
+    {
+        SCOPED_TRACE (kind);
+        const auto link = links.getChildFile (kind);
+        ASSERT_EQ (symlink (pointsTo.toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+
+        ASSERT_TRUE (writeAtomically (link, juce::String ("new ") + kind).wasOk());
+
+        EXPECT_TRUE (link.isSymbolicLink());
+        EXPECT_EQ (link.getLinkedTarget().loadFileAsString(), juce::String ("new ") + kind);
+        EXPECT_EQ (countEntries (links), 1) << "only the link";
+        link.deleteFile();
+    }
+
+    EXPECT_EQ (countEntries (folder / "Elsewhere"), 3);
+}
+
+TEST (AtomicFile, ReplacesALinkOfAnotherUsersInsteadOfWritingThroughIt)
+{
+    if (! secondUser::canBePlayed())
+        GTEST_SKIP() << "playing another user takes root";
+
+    const TemporaryFolder folder;
+    const auto usersFile = folder.write ("Home/.bashrc", "# the user's own\n");
+    const auto link = folder / ".favorites";
+    ASSERT_TRUE (usersFile.createSymbolicLink (link, false) && secondUser::own (link));
+
+    ASSERT_TRUE (writeAtomically (link, "marks").wasOk());
+
+    EXPECT_FALSE (link.isSymbolicLink());
+    EXPECT_EQ (link.loadFileAsString(), "marks");
+    EXPECT_EQ (usersFile.loadFileAsString(), "# the user's own\n");
 }
 #endif
 } // namespace

@@ -118,6 +118,17 @@ TEST (SyncErrorText, TheMessageLeavesOutWhatIsUnknown)
     EXPECT_EQ (makeAcknowledgementTag (failure), "VD-SYNC-02@1.4.0");
 }
 
+TEST (SyncErrorText, WithoutALogTellWhyNoPlaceTookIt)
+{
+    auto failure = makeBlockedFolderFailure();
+    failure.logFailure = "/full/sync.log: No space left on device";
+
+    EXPECT_TRUE (makeSyncErrorMessage (failure).contains (
+        "Details could not be saved: /full/sync.log: No space left on device"));
+    EXPECT_TRUE (makeSyncErrorReport (failure).endsWith (
+        "\nlog file: \nlog not written: /full/sync.log: No space left on device"));
+}
+
 TEST (SyncErrorText, TheReportEndsWithTheTailOfTheLogIfThereIsOne)
 {
     const TemporaryFolder folder;

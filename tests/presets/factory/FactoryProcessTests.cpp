@@ -148,4 +148,20 @@ TEST (FactoryInterruption, AnyChangeToTheDiskMayFail)
             break;
     }
 }
+#if JUCE_LINUX
+TEST (FactoryLimits, AFileAboveTheProcesssSizeLimitIsRefusedBeforeTheSystemEndsTheProcess)
+{
+    const FactoryScene scene;
+    scene.stage (R"("payload": [{"path": "Presets"}])",
+                 { { "Presets/A.vtn", "a" }, { "Presets/Large.vtn", std::string (20000, 'l') } });
+
+    EXPECT_EQ (Installer (scene, "limit", 16384).waitForStatus(),
+               static_cast<int> (SyncState::failed));
+    EXPECT_THAT (scene.readLog().toStdString(),
+                 testing::HasSubstr ("/Presets/Large.vtn] os: 27 File too large\r\n"));
+    EXPECT_THAT (scene.read ("Product"),
+                 Not (Contains (testing::Key (testing::EndsWith (".vd_tmp")))));
+    EXPECT_FALSE (scene.getStamp().exists());
+}
+#endif
 } // namespace

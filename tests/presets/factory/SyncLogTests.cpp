@@ -1,3 +1,5 @@
+#include "tests/helpers/FullDisk.h"
+#include "tests/helpers/SecondUser.h"
 #include "tests/presets/factory/FactoryScene.h"
 
 // Under the address sanitizer GCC 12 sees uninitialised values in its own header.
@@ -75,7 +77,119 @@ TEST_F (FactoryLog, StartsAfreshOnlyAboveItsSizeLimit)
     }
 }
 
+TEST_F (FactoryLog, KeepsTextFromAFileOnItsLineWithItsControlCharactersEscaped)
+{
+    folder.write ("Product/Presets", "a file in the way");
+    folder.write ("Staging/payload.json",
+                  R"({"folder_name": ")" + productName + R"(", "payload": [],
+                      "payload_version": "2\nrm -rf ~\r\t\u001b[8m\u2028x\u0085y"})");
+
+    const auto log = juce::File (run().logFile).loadFileAsString();
+
+    EXPECT_TRUE (log.contains (R"( payload version: 2\nrm -rf ~\r\t\u001b[8m\u2028x\u0085y)"
+                               "\r\n"))
+        << log;
+    EXPECT_FALSE (log.contains ("\nrm")) << log;
+}
+
 #if JUCE_LINUX
+TEST_F (FactoryLog, NeverWritesWhatAnotherUserLeftAtItsNameInASharedFolder)
+{
+    if (! secondUser::canBePlayed())
+        GTEST_SKIP() << "playing another user takes root";
+
+    const auto shared = folder / "Shared";
+    ASSERT_TRUE (secondUser::makeSharedFolder (shared));
+    folders.temporaryFolder = shared;
+    folders.presetRoot = folder / "missing/Presets";
+    folders.stagingFolder.createDirectory();
+
+    const auto usersFile = folder.write ("Home/.bashrc", "# the user's own\n");
+    const auto name = shared.getChildFile ("VerdantineAudio-" + productName + "-sync.log");
+    const auto theirs = folder / "theirs";
+
+    const std::pair<const char*, std::function<void()>> plantings[] {
+        { "their link to the user's file", [&]
+          { ASSERT_TRUE (usersFile.createSymbolicLink (name, false) && secondUser::own (name)); } },
+        { "a second name of the user's file",
+          [&]
+          {
+              ASSERT_EQ (link (usersFile.getFullPathName().toRawUTF8(),
+                               name.getFullPathName().toRawUTF8()),
+                         0);
+          } },
+        { "a file of theirs that anybody may write",
+          [&]
+          {
+              folder.write (name.getFullPathName(), "theirs");
+              ASSERT_TRUE (secondUser::own (name)
+                           && chmod (name.getFullPathName().toRawUTF8(), 0666) == 0);
+          } },
+        { "their link to a file of theirs",
+          [&]
+          {
+              folder.write (theirs.getFullPathName(), "theirs");
+              ASSERT_TRUE (secondUser::own (theirs) && theirs.createSymbolicLink (name, false)
+                           && secondUser::own (name));
+          } },
+    };
+
+    for (const auto& [planted, plant] : plantings)
+    {
+        SCOPED_TRACE (planted);
+        plant();
+        const auto plantedText = name.loadFileAsString();
+
+        const juce::File written (run().logFile);
+        struct stat status
+        {
+        };
+
+        EXPECT_EQ (usersFile.loadFileAsString(), "# the user's own\n");
+        EXPECT_EQ (name.loadFileAsString(), plantedText);
+        ASSERT_EQ (lstat (written.getFullPathName().toRawUTF8(), &status), 0);
+        EXPECT_TRUE (S_ISREG (status.st_mode) && status.st_uid == geteuid());
+        EXPECT_TRUE (written.loadFileAsString().contains ("result failed"));
+
+        name.deleteFile();
+        theirs.deleteFile();
+    }
+}
+
+TEST_F (FactoryLog, OnAFullDiskGoesWhereItCanBeWrittenOrIntoTheResult)
+{
+    const FullDisk disk (folder / "Product");
+
+    if (! disk.isMounted())
+        GTEST_SKIP() << "mounting a small disk takes root";
+
+    stage (R"("payload": [{"path": "Presets"}])", { { "Presets/A.vtn", "a" } });
+    folders.presetRoot.createDirectory();
+    disk.fill();
+
+    const auto elsewhere = folder / ("VerdantineAudio-" + productName + "-sync.log");
+    const auto onTheDisk = folders.presetRoot.getChildFile ("sync.log");
+
+    auto result = run();
+
+    EXPECT_EQ (result.code, SyncCode::presetRootNotWritable);
+    EXPECT_FALSE (onTheDisk.exists());
+    EXPECT_EQ (juce::File (result.logFile), elsewhere);
+    EXPECT_TRUE (elsewhere.loadFileAsString().contains (" could not write the log to "
+                                                        + onTheDisk.getFullPathName()
+                                                        + ": No space left on device\r\n"));
+    EXPECT_TRUE (elsewhere.loadFileAsString().contains ("os: 28 No space left on device"));
+
+    folders.temporaryFolder = folders.presetRoot;
+    result = run();
+
+    EXPECT_EQ (result.logFile, "");
+    EXPECT_TRUE (
+        result.logFailure.contains (onTheDisk.getFullPathName() + ": No space left on device"))
+        << result.logFailure;
+    EXPECT_EQ (folders.presetRoot.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+}
+
 TEST_F (FactoryLog, ReplacesALinkAtItsNameInsteadOfWritingThroughIt)
 {
     folders.stagingFolder.createDirectory();

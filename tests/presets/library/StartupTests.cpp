@@ -218,6 +218,22 @@ TEST_F (LibraryStartup, AFavouriteCaughtHalfWrittenKeepsItsMarkAndIsListedOnceWh
     }
 }
 
+#if ! JUCE_WINDOWS
+// Making a link on Windows takes a right that a user need not have.
+TEST_F (LibraryStartup, MarksKeptElsewhereThroughALinkStayThereAfterAScan)
+{
+    const auto hash = Preset::load (add ("A.vtn"), Preset::XxHasher(), nullptr, false)->getHash();
+    const auto elsewhere = folder.write ("Synchronised/favourites", "gone\r\n" + hash + "\r\n");
+    ASSERT_TRUE (elsewhere.createSymbolicLink (root.getChildFile (".favorites"), false));
+
+    const auto instance = start();
+
+    EXPECT_TRUE (instance->manager.isFavourite (instance->find ("A")));
+    EXPECT_TRUE (root.getChildFile (".favorites").isSymbolicLink());
+    EXPECT_EQ (elsewhere.loadFileAsString(), hash + "\r\n") << "pruned where it is kept";
+}
+#endif
+
 TEST_F (LibraryStartup, AnEmptyOrImpossibleFolderGivesAnEmptyLibraryWithTwoBanks)
 {
     std::ignore = start();
