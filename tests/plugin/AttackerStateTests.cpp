@@ -38,18 +38,16 @@ void runWithStackOf (size_t stackSize, std::function<void()> work)
     ASSERT_TRUE (worker.waitForThreadToExit (-1));
 }
 
-/** A chunk that the plug-in takes for its own, with this text for its properties. */
-juce::MemoryBlock chunkWithProperties (const juce::String& properties)
-{
-    const auto text = R"({ "processor_state": { "plugin_id": ")"
-                      + juce::String (product::pluginCode) + R"(" }, "prop": )"
-                      + juce::JSON::toString (properties) + " }";
-    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
-}
-
 juce::MemoryBlock chunkOf (const juce::String& text)
 {
     return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
+
+/** A chunk that the plug-in takes for its own, with this text for its properties. */
+juce::MemoryBlock chunkWithProperties (const juce::String& properties)
+{
+    return chunkOf (R"({ "processor_state": { "plugin_id": ")" + juce::String (product::pluginCode)
+                    + R"(" }, "prop": )" + juce::JSON::toString (properties) + " }");
 }
 
 /** Whether a tone through the instance comes out, and only as numbers. */
