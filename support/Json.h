@@ -1,26 +1,8 @@
 #pragma once
 
+#include "support/JsonReader.h"
+
 #include <juce_core/juce_core.h>
-
-#include <functional>
-#include <string_view>
-
-/** Parses JSON from anywhere; void when the text is not JSON, is nested so deeply that the
-    framework's recursive parser could run out of stack, or has an object with more members than
-    any of ours, which would cost the parser time quadratic in their number. Every JSON reader goes
-    through this. Linear in the text's length. */
-[[nodiscard]] juce::var parseJson (const juce::String& text);
-
-/** Whether a reader has a use for the members of an object under this key. */
-using JsonKeyFilter = std::function<bool (std::string_view key)>;
-
-/** The same, keeping at any depth only the members whose keys `keep` accepts, however many others
-    there are. They cost no more than reading them. */
-[[nodiscard]] juce::var parseJson (const juce::String& text, const JsonKeyFilter& keep);
-
-/** The same for XML; null when it is not XML, declares a document type, or is too large, too deep
-    or too full of entities for the framework's parser to read it quickly. */
-[[nodiscard]] std::unique_ptr<juce::XmlElement> parseXml (const juce::String& text);
 
 /** Copies every value of a state that is not an object into a new object of one level. A nested
     value's key is prefixed with the key of the object directly around it. */

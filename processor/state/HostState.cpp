@@ -4,7 +4,9 @@
 #include "processor/VerdantineAudioProcessor.h"
 #include "processor/state/StoredNumber.h"
 #include "support/Json.h"
+#include "support/PropertyValues.h"
 #include "support/StateKeys.h"
+#include "support/XmlReader.h"
 
 namespace
 {
@@ -68,7 +70,7 @@ void VerdantineAudioProcessor::getStateInformation (juce::MemoryBlock& destinati
         JsonState::setProperty (chunk, schnKey, getSchnValue());
 
     JsonState::setProperty (chunk, propertiesKey,
-                            instanceProperties.createXml (propertiesElement)->toString());
+                            storeProperties (instanceProperties, propertiesElement)->toString());
     JsonState::setProperty (chunk, hostChangedKey, listHostChanged (getParameters()));
     JsonState::writeToMemoryBlock (chunk, destination, minimumChunkSize);
 }
@@ -109,7 +111,7 @@ void VerdantineAudioProcessor::setStateInformation (const void* data, int sizeIn
 
     if (const auto properties = parseXml (chunk.getProperty (propertiesKey).toString()))
     {
-        instanceProperties.restoreFromXml (*properties);
+        restoreProperties (instanceProperties, *properties);
         presetManager->restoreFilterFromProperties();
     }
 

@@ -5,6 +5,7 @@
 #include "tests/helpers/Printers.h"
 #include "tests/helpers/SourceFile.h"
 #include "tests/helpers/TemporaryFolder.h"
+#include "tests/plugin/BuiltFormats.h"
 #include "tools/host/BuiltFiles.h"
 #include "tools/host/DrumLoop.h"
 #include "tools/host/Render.h"
@@ -18,17 +19,6 @@
 
 namespace
 {
-enum class Format
-{
-    vst3,
-    vst2
-};
-
-juce::File getFile (Format format)
-{
-    return format == Format::vst3 ? builtFiles::getVst3() : builtFiles::getVst2();
-}
-
 float getLargestDifference (const Sound& first, const Sound& second)
 {
     auto difference = first.samples;
@@ -315,10 +305,6 @@ TEST (BuiltVst3, PlaysInItsThreeLayoutsAndRefusesOthers)
     }
 }
 
-const auto formats = testing::Values (Format::vst3, Format::vst2);
-const auto nameOfFormat = [] (const auto& test)
-{ return test.param == Format::vst3 ? "VST3" : "VST2"; };
-
-INSTANTIATE_TEST_SUITE_P (Formats, BuiltPlugin, formats, nameOfFormat);
-INSTANTIATE_TEST_SUITE_P (Formats, BuiltFile, formats, nameOfFormat);
+INSTANTIATE_TEST_SUITE_P (Formats, BuiltPlugin, builtFormats, nameOfFormat);
+INSTANTIATE_TEST_SUITE_P (Formats, BuiltFile, builtFormats, nameOfFormat);
 } // namespace

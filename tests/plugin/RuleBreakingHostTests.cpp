@@ -4,14 +4,13 @@
 
 #include "tests/helpers/Audio.h"
 #include "tests/helpers/MessageLoop.h"
+#include "tests/plugin/RawInterfaces.h"
 #include "tests/plugin/RawVst2Host.h"
 #include "tools/host/BuiltFiles.h"
 #include "tools/host/DrumLoop.h"
 #include "tools/host/HostedPlugin.h"
 
 #include <gtest/gtest.h>
-
-#include <pluginterfaces/vst2.x/aeffect.h>
 
 #include <array>
 #include <atomic>
@@ -24,21 +23,6 @@ namespace
 bool isFinite (const std::vector<float>& samples)
 {
     return std::ranges::all_of (samples, [] (float each) { return std::isfinite (each); });
-}
-
-/** The host's side of a VST2 instance, beneath the framework's host. */
-AEffect& effectOf (juce::AudioPluginInstance& instance)
-{
-    struct Finder final : juce::ExtensionsVisitor
-    {
-        void visitVSTClient (const VSTClient& client) override { effect = client.getAEffectPtr(); }
-
-        AEffect* effect = nullptr;
-    } finder;
-
-    instance.getExtensions (finder);
-    jassert (finder.effect != nullptr);
-    return *finder.effect;
 }
 
 class RuleBreakingVst2Host : public testing::Test
@@ -58,7 +42,7 @@ protected:
     }
 
     HostedPlugin plugin { builtFiles::getVst2() };
-    AEffect& effect = effectOf (plugin.getInstance());
+    AEffect& effect = rawInterfaces::effectOf (plugin.getInstance());
     std::vector<float> input = std::vector<float> (65'536, 0.25f);
 };
 

@@ -1,4 +1,5 @@
 #include "support/Json.h"
+#include "support/XmlReader.h"
 #include "tests/helpers/Printers.h"
 #include "tests/helpers/TemporaryFolder.h"
 

@@ -1,0 +1,391 @@
+#include "support/JsonReader.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+namespace
+{
+// Far above anything the product writes, and far below what a host's small thread stack bears.
+constexpr int maximumDepth = 64;
+
+// Far above the largest object the product writes, its processor state. An object looks through
+// its members before it adds one, so their number would otherwise cost time quadratic in it.
+constexpr int maximumMembers = 4096;
+
+constexpr size_t escapedUnitLength = 6;
+constexpr juce::juce_wchar replacementCharacter = 0xfffd;
+constexpr juce::int64 largestInt = 0x7fffffff;
+
+// Fewer digits than this always fit a 64-bit integer.
+constexpr size_t digitsOfAnInteger = 18;
+
+bool isSpace (char character)
+{
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+}
+
+bool isDigit (char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+bool isSurrogate (juce::juce_wchar unit, juce::juce_wchar first)
+{
+    return unit >= first && unit < first + 0x400;
+}
+
+/** Reads the whole text in one pass, and builds only what is kept. */
+class JsonReader
+{
+public:
+    JsonReader (std::string_view textToRead, const JsonKeyFilter* keepToUse)
+        : text (textToRead),
+          keep (keepToUse)
+    {
+    }
+
+    juce::var read()
+    {
+        skipSpace();
+        juce::var root;
+
+        if (at < text.size() && (text[at] == '{' || text[at] == '[') && ! readValue (0, &root))
+            return {};
+
+        return root;
+    }
+
+private:
+    void skipSpace()
+    {
+        while (at < text.size() && isSpace (text[at]))
+            ++at;
+    }
+
+    /** Whether the next thing after space is this character, which is then passed. */
+    bool takes (char character)
+    {
+        skipSpace();
+
+        if (at >= text.size() || text[at] != character)
+            return false;
+
+        ++at;
+        return true;
+    }
+
+    /** With no value to fill, checks the text and builds nothing. */
+    bool readValue (int depth, juce::var* value)
+    {
+        skipSpace();
+
+        if (at >= text.size())
+            return false;
+
+        switch (text[at])
+        {
+            case '{': return depth < maximumDepth && readObject (depth + 1, value);
+            case '[': return depth < maximumDepth && readArray (depth + 1, value);
+            case '"':
+            case '\'': return readStringValue (value);
+            case 't': return readWord ("true", true, value);
+            case 'f': return readWord ("false", false, value);
+            case 'n': return readWord ("null", {}, value);
+            default: return readNumber (value);
+        }
+    }
+
+    bool readWord (std::string_view word, const juce::var& meaning, juce::var* value)
+    {
+        if (text.substr (at, word.size()) != word)
+            return false;
+
+        at += word.size();
+
+        if (value != nullptr)
+            *value = meaning;
+
+        return true;
+    }
+
+    /** From the opening bracket past the closing one, reading each item between them. As in the
+        framework's parser, a comma may come before the closing bracket. */
+    template <typename ReadItem>
+    bool readItems (char close, ReadItem&& readItem)
+    {
+        ++at;
+
+        while (! takes (close))
+        {
+            if (! readItem())
+                return false;
+
+            if (takes (close))
+                return true;
+
+            if (! takes (','))
+                return false;
+        }
+
+        return true;
+    }
+
+    bool readObject (int depth, juce::var* value)
+    {
+        juce::DynamicObject::Ptr object = value != nullptr ? new juce::DynamicObject() : nullptr;
+        std::string key;
+        int members = 0;
+
+        const auto readMember = [&]
+        {
+            key.clear();
+            auto hasEscapes = false;
+
+            // Unlike a value, a key has double quotes.
+            if (at >= text.size() || text[at] != '"' || ! readString (&key, hasEscapes)
+                || ! takes (':'))
+                return false;
+
+            // The product writes its keys plainly, so one with an escape is none of those kept.
+            const auto isKept =
+                object != nullptr && (keep == nullptr || (! hasEscapes && (*keep) (key)));
+            juce::var member;
+
+            if (! readValue (depth, isKept ? &member : nullptr)
+                || (keep == nullptr && ++members > maximumMembers) || (isKept && key.empty()))
+                return false;
+
+            if (isKept)
+                object->setProperty (
+                    juce::String::fromUTF8 (key.data(), static_cast<int> (key.size())),
+                    std::move (member));
+
+            return true;
+        };
+
+        if (! readItems ('}', readMember))
+            return false;
+
+        if (value != nullptr)
+            *value = object.get();
+
+        return true;
+    }
+
+    bool readArray (int depth, juce::var* value)
+    {
+        juce::Array<juce::var> elements;
+
+        const auto readElement = [&]
+        {
+            juce::var element;
+
+            if (! readValue (depth, value != nullptr ? &element : nullptr))
+                return false;
+
+            if (value != nullptr)
+                elements.add (std::move (element));
+
+            return true;
+        };
+
+        if (! readItems (']', readElement))
+            return false;
+
+        if (value != nullptr)
+            *value = std::move (elements);
+
+        return true;
+    }
+
+    bool readStringValue (juce::var* value)
+    {
+        auto hasEscapes = false;
+
+        if (value == nullptr)
+            return readString (nullptr, hasEscapes);
+
+        std::string characters;
+
+        if (! readString (&characters, hasEscapes))
+            return false;
+
+        *value = juce::String::fromUTF8 (characters.data(), static_cast<int> (characters.size()));
+        return true;
+    }
+
+    /** From the opening quote past the closing one, with the escapes undone. */
+    bool readString (std::string* characters, bool& hasEscapes)
+    {
+        const auto quote = text[at++];
+
+        for (;;)
+        {
+            const auto start = at;
+
+            while (at < text.size() && text[at] != quote && text[at] != '\\')
+                ++at;
+
+            if (characters != nullptr)
+                characters->append (text.substr (start, at - start));
+
+            if (at >= text.size())
+                return false;
+
+            if (text[at++] == quote)
+                return true;
+
+            hasEscapes = true;
+
+            if (at >= text.size() || ! readEscape (characters))
+                return false;
+        }
+    }
+
+    /** After the backslash. An escape that JSON does not know stands for the character after it,
+        as in the framework's parser. */
+    bool readEscape (std::string* characters)
+    {
+        const auto escaped = text[at++];
+        auto character = static_cast<juce::juce_wchar> (static_cast<unsigned char> (escaped));
+
+        switch (escaped)
+        {
+            case 'a': character = '\a'; break;
+            case 'b': character = '\b'; break;
+            case 'f': character = '\f'; break;
+            case 'n': character = '\n'; break;
+            case 'r': character = '\r'; break;
+            case 't': character = '\t'; break;
+            case 'u':
+                if (const auto unit = readUnit(); unit.has_value())
+                    character = joinWithLowHalf (*unit);
+                else
+                    return false;
+                break;
+            default: break;
+        }
+
+        // The text of a string can't hold this character, and the framework's parser refuses it.
+        if (character == 0)
+            return false;
+
+        if (characters != nullptr)
+            appendCharacter (*characters, character);
+
+        return true;
+    }
+
+    /** The four hex digits after "\u". */
+    std::optional<juce::juce_wchar> readUnit()
+    {
+        unsigned unit = 0;
+        const auto digits = text.substr (at, escapedUnitLength - 2);
+        const auto* end = digits.data() + digits.size();
+
+        if (digits.size() < escapedUnitLength - 2
+            || std::from_chars (digits.data(), end, unit, 16).ptr != end)
+            return std::nullopt;
+
+        at += digits.size();
+        return static_cast<juce::juce_wchar> (unit);
+    }
+
+    /** The framework writes a character beyond U+FFFF, such as an emoji, as the two halves of its
+        UTF-16 form. Half of one alone is no character: it reads as the replacement character. */
+    juce::juce_wchar joinWithLowHalf (juce::juce_wchar unit)
+    {
+        if (isSurrogate (unit, 0xdc00))
+            return replacementCharacter;
+
+        if (! isSurrogate (unit, 0xd800))
+            return unit;
+
+        if (text.substr (at, 2) != "\\u")
+            return replacementCharacter;
+
+        const auto mark = at;
+        at += 2;
+        const auto low = readUnit();
+
+        if (! low.has_value() || ! isSurrogate (*low, 0xdc00))
+        {
+            at = mark;
+            return replacementCharacter;
+        }
+
+        return 0x10000 + ((unit - 0xd800) << 10) + (*low - 0xdc00);
+    }
+
+    static void appendCharacter (std::string& characters, juce::juce_wchar character)
+    {
+        char bytes[4] {};
+        juce::CharPointer_UTF8 (bytes).write (character);
+        characters.append (bytes, juce::CharPointer_UTF8::getBytesRequiredFor (character));
+    }
+
+    /** As the framework's parser reads numbers: a space may follow the minus; an integer beyond 31
+        bits is 64 bits wide; one with a point or an exponent is a double. */
+    bool readNumber (juce::var* value)
+    {
+        const auto isNegative = text[at] == '-';
+
+        if (isNegative)
+        {
+            ++at;
+            skipSpace();
+        }
+
+        const auto start = at;
+
+        while (at < text.size() && isDigit (text[at]))
+            ++at;
+
+        if (at == start)
+            return false;
+
+        const auto isFraction =
+            at < text.size() && (text[at] == '.' || text[at] == 'e' || text[at] == 'E');
+
+        if (isFraction || at - start > digitsOfAnInteger)
+        {
+            // The text ends in a zero, so the framework's reader stops there at the latest.
+            auto number = juce::CharPointer_UTF8 (text.data() + start);
+            const auto magnitude = juce::CharacterFunctions::readDoubleValue (number);
+            at = static_cast<size_t> (number.getAddress() - text.data());
+
+            if (value != nullptr)
+                *value = isNegative ? -magnitude : magnitude;
+
+            return true;
+        }
+
+        juce::int64 magnitude = 0;
+        std::from_chars (text.data() + start, text.data() + at, magnitude);
+
+        if (value != nullptr)
+        {
+            const auto number = isNegative ? -magnitude : magnitude;
+            *value =
+                magnitude > largestInt ? juce::var (number) : juce::var (static_cast<int> (number));
+        }
+
+        return true;
+    }
+
+    const std::string_view text;
+    const JsonKeyFilter* const keep;
+    size_t at = 0;
+};
+} // namespace
+
+juce::var parseJson (const juce::String& text)
+{
+    return JsonReader (text.toRawUTF8(), nullptr).read();
+}
+
+juce::var parseJson (const juce::String& text, const JsonKeyFilter& keep)
+{
+    return JsonReader (text.toRawUTF8(), &keep).read();
+}
