@@ -160,9 +160,9 @@ TEST_F (PresetSaving, AfterASaveTheLibraryItsCacheAndItsHashAreThoseOfAFullScan)
             EXPECT_EQ (fresh->gate.filesRead > 0, isDamagedLeft) << name;
 
             // A start that reads the folder meets the facets in another order.
-            const auto inOrder = [&] (const VerdantinePresetManager& manager)
+            const auto inOrder = [&] (const VerdantinePresetManager& described)
             {
-                auto lines = juce::StringArray::fromLines (describe (manager));
+                auto lines = juce::StringArray::fromLines (describe (described));
 
                 if (isDamagedLeft)
                     lines.sort (false);
