@@ -40,11 +40,17 @@ juce::Result renameAtomically (const juce::File& source, const juce::File& targe
     return error ? juce::Result::fail (getErrorText (error)) : juce::Result::ok();
 }
 
+juce::File getUnfinishedFile (const juce::File& target)
+{
+    return target.getSiblingFile ("." + juce::Uuid().toString() + unfinishedExtension);
+}
+
 juce::Result replaceWithStream (const juce::File& target, juce::InputStream& content)
 {
-    const auto unfinished =
-        target.getSiblingFile ("." + juce::Uuid().toString() + unfinishedExtension);
+    if (! hasRoomForName (target))
+        return juce::Result::fail ("The name is too long for a file");
 
+    const auto unfinished = getUnfinishedFile (target);
     auto result = writeWhole (content, unfinished);
 
     if (result.wasOk())
@@ -56,6 +62,11 @@ juce::Result replaceWithStream (const juce::File& target, juce::InputStream& con
     return result;
 }
 } // namespace
+
+bool hasRoomForName (const juce::File& target)
+{
+    return isWithinLengthLimits (target) && isWithinLengthLimits (getUnfinishedFile (target));
+}
 
 juce::Result writeAtomically (const juce::File& target, const void* data, size_t size)
 {
