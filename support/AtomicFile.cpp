@@ -43,12 +43,19 @@ juce::Result renameAtomically (const juce::File& source, const juce::File& targe
     return error ? juce::Result::fail (getErrorText (error)) : juce::Result::ok();
 }
 
+juce::File getUnfinishedFile (const juce::File& target)
+{
+    return target.getSiblingFile ("." + juce::Uuid().toString() + unfinishedExtension);
+}
+
 juce::Result replaceWithStream (const juce::File& name, juce::InputStream& content)
 {
     const auto target = resolveOwnLinks (name);
-    const auto unfinished =
-        target.getSiblingFile ("." + juce::Uuid().toString() + unfinishedExtension);
 
+    if (! hasRoomForName (target))
+        return juce::Result::fail ("The name is too long for a file");
+
+    const auto unfinished = getUnfinishedFile (target);
     auto result = writeWhole (content, unfinished);
 
     if (result.wasOk())
@@ -60,6 +67,11 @@ juce::Result replaceWithStream (const juce::File& name, juce::InputStream& conte
     return result;
 }
 } // namespace
+
+bool hasRoomForName (const juce::File& target)
+{
+    return isWithinLengthLimits (target) && isWithinLengthLimits (getUnfinishedFile (target));
+}
 
 juce::Result writeAtomically (const juce::File& target, const void* data, size_t size)
 {

@@ -17,6 +17,10 @@
 [[nodiscard]] juce::Result
 writeAtomically (const juce::File& target, const void* data, size_t size);
 
+/** Whether the names that a write makes, the target's and that of the hidden file beside it, are
+    within the system's limits on lengths. A write to a target without room fails at once. */
+[[nodiscard]] bool hasRoomForName (const juce::File& target);
+
 /** Writes the text as UTF-8, with its line endings as they are. */
 [[nodiscard]] juce::Result writeAtomically (const juce::File& target, const juce::String& text);
 

@@ -4,6 +4,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <climits>
 #endif
 
 std::filesystem::path toSystemPath (const juce::File& file)
@@ -120,3 +123,28 @@ void Descriptor::reset (int opened)
     value = opened;
 }
 #endif
+
+bool isWithinLengthLimits (const juce::File& file)
+{
+    const auto name = file.getFileName();
+    const auto path = file.getFullPathName();
+
+#if JUCE_WINDOWS
+    constexpr int longestName = 255, longestPath = 259;
+    const auto units = [] (const juce::String& text)
+    {
+        return static_cast<int> (
+            juce::CharPointer_UTF16::getBytesRequiredFor (text.getCharPointer())
+            / sizeof (juce::CharPointer_UTF16::CharType));
+    };
+    return units (name) <= longestName && units (path) <= longestPath;
+#else
+    // A file system may take fewer than the kernel's limit, never more.
+    const auto folder = file.getParentDirectory().getFullPathName();
+    const auto ownLimit = pathconf (folder.toRawUTF8(), _PC_NAME_MAX);
+    const auto longestName = ownLimit > 0 ? std::min<long> (ownLimit, NAME_MAX) : long { NAME_MAX };
+
+    return static_cast<long> (name.getNumBytesAsUTF8()) <= longestName
+           && static_cast<long> (path.getNumBytesAsUTF8()) < PATH_MAX;
+#endif
+}

@@ -49,3 +49,9 @@ private:
     JUCE_DECLARE_NON_COPYABLE (Descriptor)
 };
 #endif
+
+/** Whether the system's limits on the lengths of names and paths leave room for the file. Linux
+    counts bytes of UTF-8: 255 in a name, or fewer where the folder's file system says so, and 4095
+    in a path. Windows counts UTF-16 units: 255 in a name and 259 in a whole path, since few hosts
+    opt in to longer paths. */
+[[nodiscard]] bool isWithinLengthLimits (const juce::File&);

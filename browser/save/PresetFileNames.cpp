@@ -3,6 +3,7 @@
 #include "presets/format/Preset.h"
 #include "presets/format/PresetPaths.h"
 #include "presets/library/PresetFolder.h"
+#include "support/AtomicFile.h"
 
 namespace
 {
@@ -41,6 +42,30 @@ juce::File presetFileNames::fileFor (const juce::String& typed, const juce::File
     }
 
     return fileAt (folder, name + Preset::fileExtension);
+}
+
+int presetFileNames::countFittingCharacters (const juce::File& file)
+{
+    const auto stem = file.getFileNameWithoutExtension();
+    const auto fits = [&, extension = file.getFileExtension()] (int length)
+    {
+        return hasRoomForName (
+            fileAt (file.getParentDirectory(), stem.substring (0, length) + extension));
+    };
+
+    if (fits (stem.length()))
+        return stem.length();
+
+    // The longest start that fits, between one that does and one that does not.
+    auto fitting = 0, tooLong = stem.length();
+
+    while (tooLong - fitting > 1)
+    {
+        const auto middle = (fitting + tooLong) / 2;
+        (fits (middle) ? fitting : tooLong) = middle;
+    }
+
+    return fits (fitting) ? fitting : 0;
 }
 
 juce::File presetFileNames::withPresetExtension (const juce::File& chosen)

@@ -12,6 +12,10 @@ namespace presetFileNames
     systems, so what any of them forbids in a file name becomes an underscore. */
 [[nodiscard]] juce::File fileFor (const juce::String& typed, const juce::File& folder);
 
+/** How many characters of the file's name before its extension leave the system room for the
+    name in its folder: all of them, unless the name is too long there. */
+[[nodiscard]] int countFittingCharacters (const juce::File&);
+
 /** Another extension is replaced. The end of a name like "Bus 1.5" is none, and stays. */
 [[nodiscard]] juce::File withPresetExtension (const juce::File& chosen);
 

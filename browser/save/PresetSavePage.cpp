@@ -7,6 +7,8 @@
 #include "browser/widgets/ShownCreator.h"
 #include "presets/library/VerdantinePresetManager.h"
 #include "processor/VerdantineAudioProcessor.h"
+#include "support/AtomicFile.h"
+#include "support/ShortenedText.h"
 
 namespace
 {
@@ -47,7 +49,7 @@ void PresetSavePage::saveToChosenFile (const juce::File& chosen)
 
     if (const auto file = presetFileNames::withPresetExtension (chosen);
         file != chosen && file.exists())
-        confirmOverwrite (file, file.getFileName() + "\n");
+        confirmOverwrite (file, shortenedName (file.getFileName()) + "\n");
     else
         saveToFile (file);
 }
@@ -153,7 +155,7 @@ void PresetSavePage::saveToUser()
     folder.createDirectory();
 
     if (! folder.isDirectory())
-        reportFailure ("Could not create the folder " + folder.getFullPathName());
+        reportFailure ("Could not create the folder " + shortenedPath (folder));
     else if (const auto file = presetFileNames::fileFor (saveAsSection->getPresetName(), folder);
              file.exists())
         confirmOverwrite (file, {});
@@ -186,6 +188,12 @@ void PresetSavePage::confirmOverwrite (const juce::File& file, const juce::Strin
 
 void PresetSavePage::saveToFile (const juce::File& file)
 {
+    if (! hasRoomForName (file))
+    {
+        refuseLongName (file);
+        return;
+    }
+
     const auto creator = detailsSection->getCreator();
     const auto result =
         manager.savePreset (file, creator.author, creator.authorUrl, creator.category, {},
@@ -214,4 +222,17 @@ void PresetSavePage::saveAsDefault()
 void PresetSavePage::reportFailure (const juce::String& reason)
 {
     alert.showNotice ("SAVE FAILED", reason);
+}
+
+void PresetSavePage::refuseLongName (const juce::File& file)
+{
+    const auto name = file.getFileNameWithoutExtension();
+    const auto fitting = presetFileNames::countFittingCharacters (file);
+    const auto room = fitting > 0 ? "Only " + juce::String (fitting) + " of its "
+                                        + juce::String (name.length()) + " characters fit."
+                                  : juce::String ("The folder's path leaves no room for a name.");
+
+    alert.showNotice ("NAME TOO LONG",
+                      "The name \"" + shortenedName (name) + "\" is too long for a file in "
+                          + shortenedPath (file.getParentDirectory()) + ".\n" + room);
 }

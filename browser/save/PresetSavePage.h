@@ -56,6 +56,7 @@ private:
     void saveToFile (const juce::File&);
     void saveAsDefault();
     void reportFailure (const juce::String& reason);
+    void refuseLongName (const juce::File&);
 
     VerdantineAudioProcessor& processor;
     VerdantinePresetManager& manager;

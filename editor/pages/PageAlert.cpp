@@ -13,6 +13,9 @@ constexpr float titleHeight = 24.0f;
 constexpr float margin = 32.0f;
 constexpr float buttonWidth = 60.0f;
 constexpr float buttonHeight = 20.0f;
+
+// Between the message and the title or the buttons, so that the message never touches them.
+constexpr float messageGap = 8.0f;
 } // namespace
 
 PageAlert::PageAlert (UiScale scale)
@@ -88,7 +91,7 @@ void PageAlert::resized()
     area = area.reduced (uiScale.pixels (margin), 0).withTrimmedBottom (uiScale.pixels (margin));
 
     auto row = area.removeFromBottom (uiScale.pixels (buttonHeight));
-    messageLabel.setBounds (area);
+    messageLabel.setBounds (area.reduced (0, uiScale.pixels (messageGap)));
 
     if (cancelButton.isVisible())
     {

@@ -30,6 +30,12 @@ void VerdantineLabel::setHighlighted (bool shouldBeHighlighted)
         repaint();
 }
 
+void VerdantineLabel::confirmEditor()
+{
+    if (auto* textEditor = getCurrentTextEditor())
+        textEditorReturnKeyPressed (*textEditor);
+}
+
 juce::Font VerdantineLabel::getDrawnFont()
 {
     return getLookAndFeel().getLabelFont (*this);

@@ -24,6 +24,9 @@ public:
 
     void setHighlighted (bool shouldBeHighlighted);
 
+    /** Closes the text editor, if one is open, as Return does: the label takes what was typed. */
+    void confirmEditor();
+
     /** The font that the text is drawn in. It is never taller than the label, so size that first.
      */
     [[nodiscard]] juce::Font getDrawnFont();

@@ -205,14 +205,27 @@ bool VerdantineSliderBase::keyPressed (const juce::KeyPress& key, juce::Componen
     if (! key.isKeyCode (juce::KeyPress::tabKey))
         return false;
 
-    valueLabel.hideEditor (false);
+    valueLabel.confirmEditor();
     return true;
 }
 
 void VerdantineSliderBase::editorHidden (juce::Label*, juce::TextEditor& editor)
 {
-    setValue (getValueFromText (editor.getText()), juce::dontSendNotification);
-    valueChanged();
+    const auto typed = getValueFromText (editor.getText());
+
+    // A value confirmed as it was is no edit: the host would record it, and the preset would
+    // count as modified.
+    if (getParameter().wouldKeepValue (static_cast<float> (typed)))
+    {
+        refreshValueText();
+        showValueLabel();
+    }
+    else
+    {
+        setValue (typed, juce::dontSendNotification);
+        valueChanged();
+    }
+
     setActiveLook (active);
     repaint();
 }

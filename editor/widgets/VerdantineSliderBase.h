@@ -85,7 +85,7 @@ private:
     void editorShown (juce::Label*, juce::TextEditor&) override;
     void editorHidden (juce::Label*, juce::TextEditor&) override;
 
-    /** Tab leaves the value box and keeps what was typed, as a click elsewhere does. */
+    /** Tab leaves the value box as Return does. */
     bool keyPressed (const juce::KeyPress&, juce::Component*) override;
 
     VerdantineLabel valueLabel, captionLabel;

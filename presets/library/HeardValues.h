@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 #include <array>
 #include <atomic>
 
@@ -19,6 +21,9 @@ public:
     static constexpr int capacity = 256;
 
     HeardValues();
+
+    /** Takes each parameter's value as heard, so that word of it as it is brings no change. */
+    void hearAll (const juce::Array<juce::AudioProcessorParameter*>&) noexcept;
 
     /** Takes note of the value, and tells whether it moved further than rounding explains. */
     bool changes (int index, float normalisedValue) noexcept;

@@ -150,6 +150,8 @@ public:
     [[nodiscard]] bool areSlotsEqual() const;
     void selectSlot (int slot);
     void copySlot();
+
+    /** Both slots take the sound as it is, and from here on only a value that moves changes it. */
     void resetSlots();
 
     /** Resets the slots later, on the message thread, once for all requests made till then. */
@@ -175,7 +177,8 @@ public:
     [[nodiscard]] juce::Result saveDefaultPreset (const juce::var& processorState,
                                                   const juce::var& midiMappings);
 
-    /** Applies the default preset, if there is one, with its settings. */
+    /** Applies the default preset, if there is one, with its settings, and resets the slots. The
+        owner calls it once its parameters exist: the sound that it begins with. */
     void loadDefaultPreset();
 
     /** Also true when there is neither a current nor a default preset. */

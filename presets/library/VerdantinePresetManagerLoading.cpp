@@ -37,10 +37,9 @@ void VerdantinePresetManager::loadDefaultPreset()
 {
     const juce::ScopedLock lock (getStateLock());
 
-    if (defaultPreset == nullptr)
-        return;
+    if (defaultPreset != nullptr)
+        loadPreset (defaultPreset, false, false);
 
-    loadPreset (defaultPreset, false, false);
     resetSlots();
 }
 
@@ -210,5 +209,6 @@ void VerdantinePresetManager::resetSlots()
 {
     const juce::ScopedLock lock (getStateLock());
     slots->storeInBoth (owner.getProcessorState());
+    heardValues->hearAll (owner.getAudioProcessor().getParameters());
     notify (&Listener::slotStateChanged);
 }

@@ -9,6 +9,7 @@
 #include "presets/library/LibraryWorker.h"
 #include "presets/library/VerdantinePresetManager.h"
 #include "support/AtomicFile.h"
+#include "support/ShortenedText.h"
 #include "support/StateKeys.h"
 
 namespace
@@ -25,12 +26,12 @@ explain (const juce::String& whatFailed, const juce::File& folder, const juce::R
     if (! reason.endsWithChar ('.'))
         reason << '.';
 
-    return juce::Result::fail (whatFailed + " " + folder.getFullPathName() + ":\n" + reason);
+    return juce::Result::fail (whatFailed + " " + shortenedPath (folder) + ":\n" + reason);
 }
 
 juce::String quoted (const juce::String& name)
 {
-    return "\"" + name + "\"";
+    return "\"" + shortenedName (name) + "\"";
 }
 } // namespace
 
@@ -101,7 +102,7 @@ void VerdantinePresetManager::learnHashedPaths()
 juce::Result VerdantinePresetManager::importPreset (const juce::File& source)
 {
     if (! source.existsAsFile())
-        return juce::Result::fail ("Could not find " + source.getFullPathName());
+        return juce::Result::fail ("Could not find " + shortenedPath (source));
 
     const auto cannotImport =
         "The preset " + quoted (source.getFileName()) + " could not be copied into";
@@ -120,7 +121,8 @@ juce::Result VerdantinePresetManager::importPreset (const juce::File& source)
     if (preset == nullptr)
     {
         copy.deleteFile();
-        return juce::Result::fail ("Could not import " + source.getFileName() + ": " + refusal);
+        return juce::Result::fail ("Could not import " + shortenedName (source.getFileName()) + ": "
+                                   + refusal);
     }
 
     // The root hash stays behind, so that the next start looks at the folder again.

@@ -41,6 +41,13 @@ void VerdantineParameter::setDefaultValue (float normalised)
         defaultValue.store (toPlain (normalised), std::memory_order_relaxed);
 }
 
+bool VerdantineParameter::wouldKeepValue (float normalised) const
+{
+    // Both sides take the same way through the range, so that a value typed as it is shown
+    // compares equal to the last bit.
+    return std::isnan (normalised) || toPlain (normalised) == toPlain (getValue());
+}
+
 void VerdantineParameter::setValueWithGesture (float normalised)
 {
     // A parameter that belongs to no processor has no host to make a gesture to.

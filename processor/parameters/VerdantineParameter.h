@@ -29,6 +29,10 @@ public:
 
     virtual void setDefaultValue (float normalised);
 
+    /** Whether setValue would leave the value as it is, once the parameter has brought the
+        normalised value within its range and onto its steps as it keeps it. */
+    [[nodiscard]] bool wouldKeepValue (float normalised) const;
+
     /** One complete edit, as the host's automation sees it: begin, set, end. */
     virtual void setValueWithGesture (float normalised);
 

@@ -59,6 +59,23 @@ protected:
         pressAndRelease (target, place, place);
     }
 };
+
+// A message that needs more lines than its box has is cut at both ends, since it is centred.
+bool showsWholly (juce::Label& message)
+{
+    const auto drawn = message.createComponentSnapshot (message.getLocalBounds());
+    const auto text = message.getText();
+    message.setText ({}, juce::dontSendNotification);
+    const auto blank = message.createComponentSnapshot (message.getLocalBounds());
+    message.setText (text, juce::dontSendNotification);
+
+    for (const auto y : { 0, 1, drawn.getHeight() - 2, drawn.getHeight() - 1 })
+        for (auto x = 0; x < drawn.getWidth(); ++x)
+            if (drawn.getPixelAt (x, y) != blank.getPixelAt (x, y))
+                return false;
+
+    return true;
+}
 } // namespace
 
 TEST_F (SavePage, EverythingEnteredReachesTheFileAndTheLibrary)
@@ -219,7 +236,53 @@ TEST_F (SavePage, AFileInPlaceOfTheUserFolderIsReported)
     EXPECT_TRUE (showsText ("SAVE FAILED"));
 }
 
+TEST_F (SavePage, ANameTooLongForAFileIsRefusedWithAReasonThatFitsItsBox)
+{
+    const auto name = juce::String::repeatedString ("Long pad ", 31).substring (0, 271);
+    const auto userFiles = manager.getUserFolder().getNumberOfChildFiles (juce::File::findFiles);
+    saveToUser (name);
+
+    ASSERT_TRUE (showsText ("NAME TOO LONG"));
+    fixture.takeSnapshot ("save-name-too-long");
+    auto& message = findShown<juce::Label> (findShown<PageAlert> (page()));
+    const auto shown = message.getText();
+    EXPECT_TRUE (shown.startsWith ("The name \"Long pad Long ")) << shown;
+    EXPECT_TRUE (shown.contains (juce::String::fromUTF8 ("\xe2\x80\xa6"))) << shown;
+    EXPECT_TRUE (shown.contains ("User.\n")) << shown;
+    EXPECT_TRUE (shown.endsWith (" of its 271 characters fit.")) << shown;
+    EXPECT_TRUE (showsWholly (message));
+    EXPECT_LT (message.getBottom(), findShown<juce::Button> (page(), "OK").getY());
+    EXPECT_EQ (manager.getUserFolder().getNumberOfChildFiles (juce::File::findFiles), userFiles);
+
+    press ("OK");
+    EXPECT_EQ (field ("Preset name").getText(), name);
+}
+
 #if JUCE_LINUX
+// Linux counts the bytes of a name in UTF-8, with its extension.
+TEST_F (SavePage, TheLongestNameThatLinuxTakesIsSavedAndOneByteMoreIsRefused)
+{
+    const auto twoBytes = juce::String::fromUTF8 ("\xc3\xa9");
+
+    for (const auto& [name, saved] :
+         { std::pair (juce::String::repeatedString ("a", 251), true),
+           std::pair (juce::String::repeatedString ("b", 252), false),
+           std::pair (juce::String::repeatedString (twoBytes, 125) + "c", true),
+           std::pair (juce::String::repeatedString (twoBytes, 126), false) })
+    {
+        SCOPED_TRACE (name.substring (0, 1));
+        saveToUser (name);
+        EXPECT_EQ (savePage() == nullptr, saved);
+        EXPECT_EQ (manager.getUserFolder().getChildFile (name + ".vtn").existsAsFile(), saved);
+        EXPECT_EQ (! saved && showsText ("NAME TOO LONG"), ! saved);
+
+        if (saved)
+            press ("Save");
+        else
+            press ("OK");
+    }
+}
+
 TEST_F (SavePage, AFailureKeepsThePageWithEverythingTypedAndMovesNothing)
 {
     const auto older = writePresetFile (root.getChildFile ("User/Pad.qnel"));

@@ -29,6 +29,16 @@ bool isAlike (juce::Colour a, juce::Colour b, int tolerance)
            && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
 }
 
+bool looksAlike (const juce::Image& one, const juce::Image& other, juce::Rectangle<int> area)
+{
+    for (auto y = area.getY(); y < area.getBottom(); ++y)
+        for (auto x = area.getX(); x < area.getRight(); ++x)
+            if (! isAlike (one.getPixelAt (x, y), other.getPixelAt (x, y)))
+                return false;
+
+    return true;
+}
+
 juce::Rectangle<int>
 findColour (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour, int tolerance)
 {

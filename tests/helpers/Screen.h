@@ -9,6 +9,10 @@ void keepScreenshot (const juce::Image& image, const juce::String& name);
 /** Whether no channel differs by more than rounding in a graphics driver explains. */
 [[nodiscard]] bool isAlike (juce::Colour a, juce::Colour b, int tolerance = 2);
 
+/** Whether the area looks alike in both pictures, pixel by pixel. */
+[[nodiscard]] bool
+looksAlike (const juce::Image& one, const juce::Image& other, juce::Rectangle<int> area);
+
 /** The smallest rectangle around the pixels of an area that are of this colour; empty if none is.
  */
 [[nodiscard]] juce::Rectangle<int> findColour (const juce::Image& image,

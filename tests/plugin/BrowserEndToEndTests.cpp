@@ -260,17 +260,6 @@ protected:
         return std::nullopt;
     }
 
-    [[nodiscard]] static bool
-    looksAlike (const juce::Image& before, const juce::Image& after, juce::Rectangle<int> area)
-    {
-        for (auto y = area.getY(); y < area.getBottom(); ++y)
-            for (auto x = area.getX(); x < area.getRight(); ++x)
-                if (! isAlike (before.getPixelAt (x, y), after.getPixelAt (x, y)))
-                    return false;
-
-        return true;
-    }
-
     const juce::Rectangle<int> bar { 0, 0, 900, 32 };
 
     Instance user;

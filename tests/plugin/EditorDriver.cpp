@@ -23,16 +23,6 @@ bool showsNavigationBar (const juce::Image& image)
 
     return colours.size() >= enoughColours;
 }
-
-bool differ (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
-{
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (! isAlike (a.getPixelAt (x, y), b.getPixelAt (x, y)))
-                return true;
-
-    return false;
-}
 } // namespace
 
 void EditorDriver::setTutorialSeen (bool seen)
@@ -185,7 +175,7 @@ void EditorDriver::waitForChange (juce::Rectangle<int> area,
     const auto before = capture();
     action();
     waitUntilSeen ("a change in " + area.toString(),
-                   [&] (const juce::Image& image) { return differ (before, image, area); });
+                   [&] (const juce::Image& image) { return ! looksAlike (before, image, area); });
 }
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "editor/pages/tutorial/TutorialKeys.h"
 #include "support/Environment.h"
+#include "tests/plugin/HostLog.h"
 #include "tools/host/BuiltFiles.h"
 #include "tools/host/DrumLoop.h"
 #include "tools/host/LoopPlayer.h"
@@ -22,42 +23,6 @@ constexpr juce::Point<int> attackFader { 188, 260 }, decaySolo { 373, 428 },
 
 const juce::Colour lightBackground (250, 250, 247), darkBackground (26, 26, 26),
     darkSchemeForeground (193, 193, 193), darkSchemeAccent (0, 160, 176);
-
-/** Writes down what the host is told about a parameter: "(" and ")" for a gesture, "v" for values.
- */
-class HostLog final : private juce::AudioProcessorParameter::Listener
-{
-public:
-    explicit HostLog (juce::AudioProcessorParameter& parameterToWatch)
-        : parameter (parameterToWatch)
-    {
-        parameter.addListener (this);
-    }
-
-    ~HostLog() override { parameter.removeListener (this); }
-
-    [[nodiscard]] std::string get() const
-    {
-        const std::scoped_lock lock (mutex);
-        return events;
-    }
-
-private:
-    void parameterValueChanged (int, float) override { add ('v'); }
-    void parameterGestureChanged (int, bool starting) override { add (starting ? '(' : ')'); }
-
-    void add (char event)
-    {
-        const std::scoped_lock lock (mutex);
-
-        if (event != 'v' || ! events.ends_with ('v'))
-            events += event;
-    }
-
-    juce::AudioProcessorParameter& parameter;
-    mutable std::mutex mutex;
-    std::string events;
-};
 
 /** One hit of the kick drum, so that a loop is soon over. */
 Sound makeShortLoop()

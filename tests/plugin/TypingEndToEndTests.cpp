@@ -3,9 +3,12 @@
 #include "support/Environment.h"
 #include "support/Json.h"
 #include "support/StateKeys.h"
+#include "tests/plugin/HostLog.h"
 #include "tools/host/BuiltFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #if JUCE_LINUX
 
@@ -80,6 +83,18 @@ protected:
     EditorDriver editor { plugin, GetParam().embedding };
 };
 
+// The release fader's box, which moves with its value.
+constexpr Point releaseFader { 710, 260 }, releaseFaderAt3dBDown { 710, 273 };
+
+/** The editor's picture once the area has stopped changing. */
+juce::Image awaitStill (const EditorDriver& editor, juce::Rectangle<int> area)
+{
+    auto last = editor.capture();
+    editor.waitUntilSeen ("a still " + area.toString(), [&] (const juce::Image& now)
+                          { return looksAlike (std::exchange (last, now), now, area); });
+    return last;
+}
+
 /** A value box is typed into, then left with a key; Escape leaves the value as it was. */
 struct ValueBoxCase
 {
@@ -90,8 +105,15 @@ struct ValueBoxCase
     std::optional<double> expected;
 };
 
-// A fader's box follows its value, so a fader is set last.
+// A fader's box follows its value, so a fader is set last. The first rows, on a new instance,
+// confirm values as they were.
 const ValueBoxCase valueBoxCases[] {
+    { attackFader, "attacklevel", "", "Return", std::nullopt },
+    { attackFader, "attacklevel", "0", "Return", std::nullopt },
+    { releaseFader, "roomlevel", "", "Return", std::nullopt },
+    { releaseFader, "roomlevel", "0", "Tab", std::nullopt },
+    { releaseFader, "roomlevel", "-3", "Tab", -3.0 },
+    { releaseFaderAt3dBDown, "roomlevel", "-3.0", "Return", std::nullopt },
     { attackFader, "attacklevel", "3", "Escape", std::nullopt },
     { mixKnob, "mix", "37", "Return", 37.0 },
     { mixKnob, "mix", "50", "Tab", 50.0 },
@@ -99,25 +121,63 @@ const ValueBoxCase valueBoxCases[] {
 };
 } // namespace
 
+// The host hears of an edit only when it changes the value, and the preset bar, with its modified
+// mark and its slots, stays as it was till then. However the edit ends, the box then shows the
+// value as it shows it after any other edit to the same value.
 TEST_P (TypingEndToEnd, ValueBoxesTakeTextReturnEscapeAndTab)
 {
+    const juce::Rectangle<int> bar { 0, 0, 900, 32 };
+    const auto unchangedBar = editor.capture();
+    auto changed = false;
+    std::map<juce::String, juce::Image> shownValues;
+
     for (const auto& box : valueBoxCases)
     {
-        SCOPED_TRACE (juce::String (box.parameter) + ", " + box.key);
+        SCOPED_TRACE (juce::String (box.parameter) + ", " + box.typed + ", " + box.key);
         const auto before = plugin.getPlainValue (box.parameter);
+        const auto expected = box.expected.value_or (before);
+        const auto changes = std::abs (expected - before) >= 0.01;
         const auto text = juce::Rectangle (4, 4).withCentre (box.control.translated (-16, 0));
+        const auto valueBox = juce::Rectangle (120, 16).withCentre (box.control);
+        const HostLog heard (plugin.getParameter (box.parameter));
 
         // A click elsewhere first gives the editor the focus that the window manager then moves.
         editor.click (pageMargin);
         editor.waitForChange (text, [&] { editor.doubleClick (box.control); });
-        editor.type (box.typed);
-        editor.waitForChange (text, [&] { editor.press (box.key); });
 
-        const auto expected = box.expected.value_or (before);
+        if (juce::String (box.typed).isNotEmpty())
+            editor.type (box.typed);
+
+        // What the rows before did to the bar has long been drawn by now.
+        if (! changed)
+        {
+            EXPECT_TRUE (looksAlike (unchangedBar, editor.capture(), bar));
+        }
+
+        editor.waitForChange (text, [&] { editor.press (box.key); });
         EXPECT_TRUE (pumpUntil (
             [&] { return std::abs (plugin.getPlainValue (box.parameter) - expected) < 0.01; }))
             << plugin.getPlainValue (box.parameter);
+
+        // Away from the box, which lights its outline under the pointer.
+        editor.moveTo (pageMargin);
+        const auto key = juce::String (box.parameter) + juce::String (expected, 2);
+        const auto [shown, isFirst] = shownValues.try_emplace (key, awaitStill (editor, valueBox));
+
+        if (! isFirst)
+            editor.waitUntilSeen ("the box as the earlier edit left " + key,
+                                  [&] (const juce::Image& now)
+                                  { return looksAlike (shown->second, now, valueBox); });
+
+        // By now the box has closed. The clicks of a double-click make gestures, as on any control.
+        EXPECT_EQ (heard.get().find ('v') != std::string::npos, changes) << heard.get();
+
+        if (changes && ! std::exchange (changed, true))
+            editor.waitUntilSeen ("the modified mark", [&] (const juce::Image& now)
+                                  { return ! looksAlike (unchangedBar, now, bar); });
     }
+
+    editor.capture ("typing-value-boxes-" + juce::String (GetParam().name));
 }
 
 TEST_P (TypingEndToEnd, EveryFieldOfTheSavePageAndTheSearchTakesText)

@@ -113,6 +113,20 @@ TEST_F (ProcessorWithPresets, AHostsEchoOfTheValuesItKeptLeavesARestoredSoundAsS
     EXPECT_FALSE (manager.areSlotsEqual());
 }
 
+// Hosts and controls may send a value as it already is, before the library has heard of it at all.
+TEST_F (ProcessorWithPresets, AValueSentAsItIsLeavesANewInstanceAsItWas)
+{
+    ASSERT_FALSE (manager.isPresetModified());
+    ASSERT_TRUE (manager.areSlotsEqual());
+
+    for (auto* parameter : processor.getParameters())
+        parameter->setValueNotifyingHost (parameter->getValue());
+
+    pumpPendingMessages();
+    EXPECT_FALSE (manager.isPresetModified());
+    EXPECT_TRUE (manager.areSlotsEqual());
+}
+
 TEST_F (ProcessorWithPresets, PresetsAreLoadedSavedAndScannedWhileTheHostPlaysAndRestores)
 {
     prepare (48000.0);

@@ -53,6 +53,31 @@ TEST (AtomicFile, ReportsWhatItCannotDoAndLeavesNoTrace)
     EXPECT_EQ (countEntries (folder), 1);
 }
 
+// A name of 128 characters takes 256 bytes in UTF-8, one more than Linux allows.
+TEST (AtomicFile, KnowsWhichNamesTheSystemTakes)
+{
+    const TemporaryFolder folder;
+    const auto twoBytes = juce::String::fromUTF8 ("é");
+    auto taken = 0;
+
+    for (const auto& name :
+         { juce::String::repeatedString ("a", 255), juce::String::repeatedString ("a", 256),
+           juce::String::repeatedString (twoBytes, 127) + "a",
+           juce::String::repeatedString (twoBytes, 128), juce::String::repeatedString ("a", 300) })
+    {
+        SCOPED_TRACE (name.length());
+        const auto file = folder / name;
+        const auto hasRoom = hasRoomForName (file);
+        const auto written = writeAtomically (file, "text");
+
+        EXPECT_EQ (written.wasOk(), hasRoom) << written.getErrorMessage();
+        taken += written.wasOk() ? 1 : 0;
+        EXPECT_EQ (countEntries (folder), taken);
+    }
+
+    EXPECT_FALSE (hasRoomForName (folder / juce::String::repeatedString ("folder/", 700)));
+}
+
 #if JUCE_LINUX
 TEST (AtomicFile, KeepsTheOldFileWhenTheDiskFillsUp)
 {

@@ -15,16 +15,20 @@ protected:
         place (knob, 60, 24);
     }
 
-    juce::TextEditor& startTyping()
+    juce::TextEditor& startTyping() { return startTyping (knob); }
+
+    juce::TextEditor& startTyping (VerdantineSliderBase& control)
     {
         page.addToDesktop (0); // a text editor takes the keyboard focus
-        knob.mouseDoubleClick (mouseAt (knob));
-        return *knob.getValueLabel().getCurrentTextEditor();
+        control.mouseDoubleClick (mouseAt (control));
+        return *control.getValueLabel().getCurrentTextEditor();
     }
 
+    /** Through the window, as the system's keys come, so that the editor's key listeners hear it
+        first. */
     static void press (juce::TextEditor& editor, int key)
     {
-        editor.keyPressed (juce::KeyPress (key));
+        editor.getPeer()->handleKeyPress (juce::KeyPress (key));
         pumpPendingMessages();
     }
 
@@ -106,6 +110,7 @@ TEST_F (SliderTest, ATypedValueReachesTheHostOnce)
         { "250 %", juce::KeyPress::returnKey, 100.0f, "100.0%" },
         { "loud", juce::KeyPress::returnKey, 0.0f, "0.0%" },
         { "25", juce::KeyPress::escapeKey, 33.3f, "33.3%" }, // what was shown, as rounded
+        { "25", juce::KeyPress::tabKey, 25.0f, "25.0%" },
     };
 
     for (const auto& [typed, key, value, shown] : cases)
@@ -121,6 +126,50 @@ TEST_F (SliderTest, ATypedValueReachesTheHostOnce)
         EXPECT_NEAR (mix.get(), value, 1e-3f);
         EXPECT_EQ (shownText(), shown);
         EXPECT_EQ (takeHostCalls(), "set");
+    }
+}
+
+// Neither the host nor the preset's modified mark may hear of an edit that changes nothing.
+TEST_F (SliderTest, AValueConfirmedAsItWasReachesNoOne)
+{
+    VerticalVerdantineSlider fader (level, ticks, false, &scale);
+    place (fader, 100, 200);
+
+    const struct
+    {
+        VerdantineSliderBase& control;
+        VerdantineParameterFloat& parameter;
+        float value;
+        const char* typed; // nothing: the text is left as it was shown
+        int key;
+        const char* shown;
+    } cases[] {
+        { knob, mix, 50.0f, nullptr, juce::KeyPress::returnKey, "50.0%" },
+        { knob, mix, 50.0f, "50", juce::KeyPress::tabKey, "50.0%" },
+        { fader, level, 0.0f, nullptr, juce::KeyPress::returnKey, "0.00dB" },
+        { fader, level, 0.0f, "0", juce::KeyPress::returnKey, "0.00dB" },
+        { fader, level, 0.0f, nullptr, juce::KeyPress::escapeKey, "0.00dB" },
+        { fader, level, -3.0f, "-3.000 dB", juce::KeyPress::tabKey, "-3.00dB" },
+        { fader, level, -100.0f, "-250", juce::KeyPress::returnKey, "-100.00dB" },
+    };
+
+    for (const auto& [control, parameter, value, typed, key, shown] : cases)
+    {
+        SCOPED_TRACE (juce::String (parameter.getName (20)) + " " + (typed ? typed : "as shown"));
+        automate (parameter, value);
+        tick();
+
+        auto& editor = startTyping (control);
+
+        if (typed != nullptr)
+            editor.setText (typed, false);
+
+        press (editor, key);
+
+        EXPECT_EQ (takeHostCalls(), "");
+        EXPECT_EQ (parameter.get(), value);
+        EXPECT_FALSE (control.getValueLabel().isBeingEdited());
+        EXPECT_EQ (control.getValueLabel().getText(), juce::String (shown));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "presets/library/PresetCache.h"
 #include "presets/library/PresetFolder.h"
 #include "presets/library/PresetScan.h"
+#include "support/ShortenedText.h"
 #include "support/SystemCalls.h"
 #include "tests/helpers/FileSizeLimit.h"
 #include "tests/helpers/ObeyedPermissions.h"
@@ -257,12 +258,14 @@ TEST_F (PresetSaving, AWriteThatFailsPartWayCostsNoFile)
         instance->waitForWorker();
     }
 
-    const auto user = root.getChildFile ("User").getFullPathName();
+    // A message shortens a long path, as the temporary folder's can be.
+    const auto user = shortenedPath (root.getChildFile ("User"));
     const juce::String saying[] {
         "The preset \"Old\" could not be saved in " + user + ":\n",
         "The preset \"New\" could not be saved in " + user + ":\n",
         "The preset \"Old.vtn\" could not be copied into " + user + ":\n",
-        "The default preset could not be saved in " + root.getFullPathName() + "/.default:\n",
+        "The default preset could not be saved in " + shortenedPath (root.getChildFile (".default"))
+            + ":\n",
     };
 
     for (size_t i = 0; i < results.size(); ++i)
