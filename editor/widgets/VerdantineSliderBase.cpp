@@ -197,6 +197,7 @@ juce::Colour VerdantineSliderBase::getFaceColour() const
 void VerdantineSliderBase::editorShown (juce::Label*, juce::TextEditor& editor)
 {
     editor.addKeyListener (this);
+    textWhenShown = editor.getText();
     repaint();
 }
 
@@ -211,11 +212,12 @@ bool VerdantineSliderBase::keyPressed (const juce::KeyPress& key, juce::Componen
 
 void VerdantineSliderBase::editorHidden (juce::Label*, juce::TextEditor& editor)
 {
-    const auto typed = getValueFromText (editor.getText());
+    const auto text = editor.getText();
+    const auto typed = getValueFromText (text);
 
     // A value confirmed as it was is no edit: the host would record it, and the preset would
-    // count as modified.
-    if (getParameter().wouldKeepValue (static_cast<float> (typed)))
+    // count as modified. Nor is the shown text left untouched, whose decimals may be rounded.
+    if (text == textWhenShown || getParameter().wouldKeepValue (static_cast<float> (typed)))
     {
         refreshValueText();
         showValueLabel();

@@ -89,6 +89,10 @@ private:
     bool keyPressed (const juce::KeyPress&, juce::Component*) override;
 
     VerdantineLabel valueLabel, captionLabel;
+
+    /** What the box showed when it opened: left so, it keeps the value, whose shown text may be
+        rounded. */
+    juce::String textWhenShown;
     int decimalPlaces = 2;
     bool active = true;
     bool showCaptionWhenIdle;

@@ -109,7 +109,6 @@ TEST_F (SliderTest, ATypedValueReachesTheHostOnce)
         { "25", juce::KeyPress::returnKey, 25.0f, "25.0%" },
         { "250 %", juce::KeyPress::returnKey, 100.0f, "100.0%" },
         { "loud", juce::KeyPress::returnKey, 0.0f, "0.0%" },
-        { "25", juce::KeyPress::escapeKey, 33.3f, "33.3%" }, // what was shown, as rounded
         { "25", juce::KeyPress::tabKey, 25.0f, "25.0%" },
     };
 
@@ -146,6 +145,8 @@ TEST_F (SliderTest, AValueConfirmedAsItWasReachesNoOne)
     } cases[] {
         { knob, mix, 50.0f, nullptr, juce::KeyPress::returnKey, "50.0%" },
         { knob, mix, 50.0f, "50", juce::KeyPress::tabKey, "50.0%" },
+        { knob, mix, 100.0f / 3.0f, nullptr, juce::KeyPress::returnKey, "33.3%" },
+        { knob, mix, 100.0f / 3.0f, nullptr, juce::KeyPress::escapeKey, "33.3%" },
         { fader, level, 0.0f, nullptr, juce::KeyPress::returnKey, "0.00dB" },
         { fader, level, 0.0f, "0", juce::KeyPress::returnKey, "0.00dB" },
         { fader, level, 0.0f, nullptr, juce::KeyPress::escapeKey, "0.00dB" },
