@@ -1,54 +1,73 @@
 # The framework's VST3 wrapper, compiled from a corrected copy.
 #
 # Its process call goes through a guard of ours first (plugin/vst3), since it copies a block longer
-# than the host announced past the end of its buffers.
+# than the host announced past the end of its buffers, and since it lets a host deactivate the
+# processor or set up its processing on one thread while another is in a process call, which then
+# uses buffers that the wrapper and the processor free and make anew.
 #
 # On Linux, its editors share one handler for the host's run loop, which counts the editors attached
 # to each loop. Removing an editor took every count of its loop away, not one. Where a host gives all
 # its windows the same loop, as Ardour and the framework's own host do, the editors that stayed were
 # no longer woken for their timers, repaints and input, until another editor was opened.
 
-block()
-    set(client "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
-    set(copy "${PROJECT_BINARY_DIR}/dependencies/juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp")
-    set(forgetsAll "hostRunLoops.erase (runLoop);")
-    set(forgetsOne "if (const auto one = hostRunLoops.find (runLoop); one != hostRunLoops.end()) \
-hostRunLoops.erase (one);")
+# Replaces the one place in the text held by `variable` that reads `original` with `replacement`;
+# stops if there is no such place or more than one, since the wrapper has then changed.
+function(pellucidor_correct_wrapper variable original replacement)
+    string(FIND "${${variable}}" "${original}" first)
+    string(FIND "${${variable}}" "${original}" last REVERSE)
 
-    file(READ "${client}/VST3/juce_VST3_Wrapper.cpp" text)
-    string(FIND "${text}" "${forgetsAll}" position)
-
-    if(position EQUAL -1)
-        message(FATAL_ERROR "The VST3 wrapper has changed: see whether ${CMAKE_CURRENT_LIST_FILE} "
-                            "is still needed")
-    endif()
-
-    string(REPLACE "${forgetsAll}" "${forgetsOne}" text "${text}")
-
-    # Its process call goes through a guard of ours, which hands it no block longer than it
-    # prepared for and no audio while it is inactive.
-    set(component "class JuceVST3Component : public Vst::IComponent,")
-    set(process "    tresult PLUGIN_API process (Vst::ProcessData& data) override\n")
-    string(FIND "${text}" "${component}" componentAt)
-    string(FIND "${text}" "${process}" processAt)
-
-    if(componentAt EQUAL -1 OR processAt EQUAL -1)
+    if(first EQUAL -1 OR NOT first EQUAL last)
         message(FATAL_ERROR "The VST3 wrapper has changed: see whether ${CMAKE_CURRENT_LIST_FILE} "
                             "still fits it")
     endif()
 
-    string(REPLACE "${component}" "#include \"plugin/vst3/ProcessInPieces.h\"\n${component}"
-           text "${text}")
-    string(REPLACE "${process}" "\
+    string(REPLACE "${original}" "${replacement}" corrected "${${variable}}")
+    set(${variable} "${corrected}" PARENT_SCOPE)
+endfunction()
+
+block()
+    set(client "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
+    set(copy "${PROJECT_BINARY_DIR}/dependencies/juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp")
+    file(READ "${client}/VST3/juce_VST3_Wrapper.cpp" text)
+
+    pellucidor_correct_wrapper(text "hostRunLoops.erase (runLoop);" "\
+if (const auto one = hostRunLoops.find (runLoop); one != hostRunLoops.end()) \
+hostRunLoops.erase (one);")
+
+    # Its process call goes through a guard of ours, which hands it no block longer than it
+    # prepared for and no audio while it is inactive, or while another thread activates,
+    # deactivates or sets up the processing: then the host's input is passed through. Those calls
+    # wait for a process call under way to leave; a process call never waits.
+    string(PREPEND text "#include \"plugin/ProcessingGate.h\"\n")
+    set(component "class JuceVST3Component : public Vst::IComponent,")
+    pellucidor_correct_wrapper(text "${component}"
+                               "#include \"plugin/vst3/ProcessInPieces.h\"\n${component}")
+    pellucidor_correct_wrapper(text "\
+    tresult PLUGIN_API process (Vst::ProcessData& data) override
+" "\
     tresult PLUGIN_API process (Vst::ProcessData& data) override
     {
-        return pellucidor_vst3::processInPieces (data, active, getPluginInstance().getBlockSize(),
+        const ProcessingGate::Entry entry (processingGate);
+        const auto running = entry.isInside() && active;
+
+        return pellucidor_vst3::processInPieces (data, running,
+                                                 running ? getPluginInstance().getBlockSize() : 0,
                                                  [this] (Vst::ProcessData& piece)
                                                  { return processWithinBlockLength (piece); });
     }
 
     tresult processWithinBlockLength (Vst::ProcessData& data)
-" text "${text}")
+")
+
+    foreach(changesProcessing IN ITEMS "setActive (TBool state)"
+                                       "setupProcessing (Vst::ProcessSetup& newSetup)")
+        set(opening "    tresult PLUGIN_API ${changesProcessing} override\n    {\n")
+        set(hold "        const ProcessingGate::Hold hold (processingGate);\n")
+        pellucidor_correct_wrapper(text "${opening}" "${opening}${hold}")
+    endforeach()
+
+    pellucidor_correct_wrapper(text "    bool active = false;\n"
+                               "    bool active = false;\n    ProcessingGate processingGate;\n")
     file(GENERATE OUTPUT "${copy}" CONTENT "${text}")
 
     # Its own includes are relative to the folder of the original.

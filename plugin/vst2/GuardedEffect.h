@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin/vst2/ProcessingGate.h"
+#include "plugin/ProcessingGate.h"
 
 #include <pluginterfaces/vst2.x/aeffect.h>
 

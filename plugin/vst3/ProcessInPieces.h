@@ -6,8 +6,9 @@
 /*  A thin layer in front of the wrapper's process call, which trusts the host further than hosts
     deserve. A block longer than the length that the wrapper prepared for goes through in pieces of
     at most that length, each with its own place in the timeline; the host's events and parameter
-    changes go with the first. While the processor is inactive, the host's input is passed through
-    instead. Audio thread; never allocates or locks.
+    changes go with the first. While the processor is inactive, or while the host's main thread
+    changes its processing, the host's input is passed through instead. Audio thread; never
+    allocates or locks.
 */
 namespace pellucidor_vst3
 {

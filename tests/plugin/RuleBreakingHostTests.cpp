@@ -1,11 +1,12 @@
 // Hosts that break their format's rules, as some do: blocks longer than they announced, one buffer
 // for several channels, audio while the plug-in is suspended or before it was ever resumed, and a
-// suspend or resume while another thread is processing.
+// suspend, resume or new setup while another thread is processing.
 
 #include "tests/helpers/Audio.h"
 #include "tests/helpers/MessageLoop.h"
 #include "tests/plugin/RawInterfaces.h"
 #include "tests/plugin/RawVst2Host.h"
+#include "tests/plugin/RawVst3Host.h"
 #include "tools/host/BuiltFiles.h"
 #include "tools/host/DrumLoop.h"
 #include "tools/host/HostedPlugin.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -79,13 +81,14 @@ TEST_F (RuleBreakingVst2Host, SendsAudioWhileThePlugInIsSuspended)
 }
 
 constexpr int renderedFrames = 24'000;
+constexpr double drumsRate = RawVst2Host::sampleRate;
 
 /** Drums on the main input and on the sidechain. */
 const juce::AudioBuffer<float>& getDrums()
 {
     static const auto drums = []
     {
-        const auto loop = makeDrumLoop (RawVst2Host::sampleRate);
+        const auto loop = makeDrumLoop (drumsRate);
         juce::AudioBuffer<float> mainAndSidechain (4, renderedFrames);
         loop.copyTo (mainAndSidechain, 0, 2, 0);
         loop.copyTo (mainAndSidechain, 2, 2, 0);
@@ -97,7 +100,8 @@ const juce::AudioBuffer<float>& getDrums()
 
 /** What the host hears of the drums, given in blocks of `blockLength` frames. Where both outputs
     share a buffer, the host hears the right channel alone. */
-juce::AudioBuffer<float> render (RawVst2Host& host, int blockLength, bool sharedOutput = false)
+template <typename Host>
+juce::AudioBuffer<float> render (Host& host, int blockLength, bool sharedOutput = false)
 {
     auto input = getDrums();
     juce::AudioBuffer<float> output (2, renderedFrames);
@@ -191,62 +195,156 @@ INSTANTIATE_TEST_SUITE_P (
                      CarelessHost { "AnnouncesNoLengthAndNeverResumes", 0, {}, 300, false }),
     [] (const testing::TestParamInfo<CarelessHost>& row) { return row.param.name; });
 
+/** Calls a host's process over and over on a thread of its own, until it is stopped. */
+class AudioThread
+{
+public:
+    /** `processOnce` is given the number of calls made before. */
+    explicit AudioThread (std::function<void (int)> processOnce)
+        : thread (
+            [this, processOnce = std::move (processOnce)]
+            {
+                for (int call = 0; ! stopped; ++call)
+                {
+                    ++callsBegun;
+                    processOnce (call);
+                }
+            })
+    {
+    }
+
+    ~AudioThread() { stop(); }
+
+    /** Returns once another call has begun, and so is likely still under way. */
+    void awaitNextCall() const
+    {
+        for (const auto begun = callsBegun.load(); callsBegun == begun;)
+            std::this_thread::yield();
+    }
+
+    void stop()
+    {
+        stopped = true;
+
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::atomic<int> callsBegun { 0 };
+    std::atomic<bool> stopped { false };
+    std::thread thread;
+};
+
+/** What a host hears of the drums after the fade-in that follows a suspend, against what it heard
+    from a fresh instance. */
+double errorAfterFadeIn (juce::AudioBuffer<float>& heard, juce::AudioBuffer<float>& expected)
+{
+    constexpr int fadedIn = 4800;
+    return errorInDecibels (framesOf (heard, fadedIn, renderedFrames - fadedIn),
+                            framesOf (expected, fadedIn, renderedFrames - fadedIn));
+}
+
 TEST (RuleBreakingVst2HostThreads, SuspendsAndResumesWhileAnotherThreadProcesses)
 {
     RawVst2Host host;
-    std::atomic<int> callsDone { 0 };
-    std::atomic<bool> stopped { false }, allFinite { true };
+    std::atomic<bool> finite { true };
+    constexpr int longest = 1500;
+    std::vector<float> input (longest, 0.25f), left (longest), right (longest);
+    const std::array inputs { input.data(), input.data(), input.data(), input.data() };
 
     // Never resumed at first, so that the first process call and the first resume race too.
-    std::thread audio (
-        [&]
+    AudioThread audio (
+        [&] (int call)
         {
-            constexpr int longest = 1500;
-            std::vector<float> input (longest, 0.25f), left (longest), right (longest);
-            const std::array inputs { input.data(), input.data(), input.data(), input.data() };
+            const std::array outputs { call % 3 == 0 ? right.data() : left.data(), right.data() };
+            host.process (inputs.data(), outputs.data(), call % 2 == 0 ? 512 : longest);
 
-            for (int call = 0; ! stopped; ++call)
-            {
-                const std::array outputs { call % 3 == 0 ? right.data() : left.data(),
-                                           right.data() };
-                host.process (inputs.data(), outputs.data(), call % 2 == 0 ? 512 : longest);
-
-                if (! std::ranges::all_of (right, [] (float each) { return std::isfinite (each); }))
-                    allFinite = false;
-
-                ++callsDone;
-            }
+            if (! isFinite (right))
+                finite = false;
         });
-
-    const auto awaitOneMoreCall = [&]
-    {
-        for (const auto done = callsDone.load(); callsDone == done;)
-            std::this_thread::yield();
-    };
 
     for (int round = 0; round < 300; ++round)
     {
-        awaitOneMoreCall();
+        audio.awaitNextCall();
         host.dispatch (effMainsChanged, 0);
         host.dispatch (effSetBlockSize, 256 << (round % 3));
-        awaitOneMoreCall();
+        audio.awaitNextCall();
         host.dispatch (effMainsChanged, 1);
     }
 
-    stopped = true;
-    audio.join();
-    EXPECT_TRUE (allFinite);
+    audio.stop();
+    EXPECT_TRUE (finite);
 
-    // Then it sounds as a fresh instance does, once the fade-in that follows a suspend has passed.
+    // Then it sounds as a fresh instance does.
     host.dispatch (effMainsChanged, 0);
     host.dispatch (effSetBlockSize, 512);
     host.dispatch (effMainsChanged, 1);
     auto heard = render (host, 512);
     auto expected = renderAsTheRulesSay (512);
-    constexpr int fadedIn = 4800;
-    EXPECT_LT (errorInDecibels (framesOf (heard, fadedIn, renderedFrames - fadedIn),
-                                framesOf (expected, fadedIn, renderedFrames - fadedIn)),
-               -100.0);
+    EXPECT_LT (errorAfterFadeIn (heard, expected), -100.0);
+}
+
+/** Ready to process blocks of up to `blockLength` frames at the drums' rate. */
+void startVst3 (RawVst3Host& host, int blockLength)
+{
+    ASSERT_EQ (host.setupProcessing (drumsRate, blockLength), Steinberg::kResultTrue);
+    ASSERT_EQ (host.setActive (true), Steinberg::kResultOk);
+    ASSERT_EQ (host.setProcessing (true), Steinberg::kResultTrue);
+}
+
+// The framework's hosts make these calls under a lock of their own; a host need not.
+TEST (RuleBreakingVst3HostThreads, DeactivatesAndSetsUpWhileAnotherThreadProcesses)
+{
+    RawVst3Host host;
+    ASSERT_EQ (host.getNumInputs(), 4);
+    ASSERT_EQ (host.getNumOutputs(), 2);
+    startVst3 (host, 512);
+
+    std::atomic<bool> finite { true };
+    constexpr int longest = 4096;
+    std::vector<float> input (longest, 0.25f), left (longest), right (longest);
+    const std::array inputs { input.data(), input.data(), input.data(), input.data() };
+    const std::array outputs { left.data(), right.data() };
+
+    AudioThread audio (
+        [&] (int call)
+        {
+            host.process (inputs.data(), outputs.data(), call % 2 == 0 ? 512 : longest);
+
+            if (! isFinite (left) || ! isFinite (right))
+                finite = false;
+        });
+
+    // A new rate each round, so that each activation prepares the processing anew; and a new
+    // setup while active, too.
+    constexpr std::array rates { 44'100.0, 96'000.0, 48'000.0 };
+
+    for (int round = 0; round < 300; ++round)
+    {
+        const auto each = static_cast<size_t> (round) % rates.size();
+        audio.awaitNextCall();
+        host.setupProcessing (rates[each], 256 << each);
+        audio.awaitNextCall();
+        host.setProcessing (false);
+        host.setActive (false);
+        audio.awaitNextCall();
+        host.setActive (true);
+        host.setProcessing (true);
+    }
+
+    audio.stop();
+    EXPECT_TRUE (finite);
+
+    host.setProcessing (false);
+    host.setActive (false);
+    startVst3 (host, 512);
+    auto heard = render (host, 512);
+
+    RawVst3Host fresh;
+    startVst3 (fresh, 512);
+    auto expected = render (fresh, 512);
+    EXPECT_LT (errorAfterFadeIn (heard, expected), -100.0);
 }
 
 TEST (RuleBreakingVst3Host, SendsLongerBlocksThanAnnouncedAndAudioWhileInactive)

@@ -3,12 +3,15 @@
 #include <atomic>
 #include <thread>
 
-/*  Keeps the host's main thread and a process call from using the wrapper's processing at once,
-    without ever making the audio thread wait. A process call enters only when nobody is inside,
-    and otherwise does without. The main thread asks first, so that no later process call enters,
-    and then waits for the one inside, if any, to leave: it waits for one block at most.
+/*  Keeps the host's main thread and a process call from using a format wrapper's processing at
+    once, without ever making the audio thread wait. A process call enters only when nobody is
+    inside or holding, and otherwise does without. The main thread asks first, so that no later
+    process call enters, and then waits for the one inside, if any, to leave: it waits for one
+    block at most.
 
-    `Entry` is for process calls, on any thread; `Hold` for the dispatcher, on one thread at a time.
+    `Entry` is for process calls, on any thread; `Hold` for the calls that change the processing,
+    on any thread, but never within a process call. Holds may nest, as when such a call makes the
+    host call another, and overlap: process calls stay out until the last one ends.
 */
 class ProcessingGate
 {
@@ -46,13 +49,13 @@ public:
     public:
         explicit Hold (ProcessingGate& gateToHold) noexcept : gate (gateToHold)
         {
-            gate.state.fetch_or (dispatcher, std::memory_order_acq_rel);
+            gate.state.fetch_add (oneHolder, std::memory_order_acq_rel);
 
             while ((gate.state.load (std::memory_order_acquire) & processCall) != 0)
                 std::this_thread::yield();
         }
 
-        ~Hold() { gate.state.fetch_and (~dispatcher, std::memory_order_release); }
+        ~Hold() { gate.state.fetch_sub (oneHolder, std::memory_order_release); }
 
         Hold (const Hold&) = delete;
         Hold& operator= (const Hold&) = delete;
@@ -62,6 +65,7 @@ public:
     };
 
 private:
-    static constexpr unsigned nobody = 0, processCall = 1, dispatcher = 2;
+    // The process call inside, if any, in the lowest bit; the number of holds above it.
+    static constexpr unsigned nobody = 0, processCall = 1, oneHolder = 2;
     std::atomic<unsigned> state { nobody };
 };
