@@ -48,6 +48,7 @@ target_compile_definitions(framework PUBLIC
     JUCE_WEB_BROWSER=0)
 
 include(NamedDisplayOnly)
+include(FocusAfterClick)
 
 # The window code takes modifier keys from an AAX host only when it knows that it is in a plug-in.
 target_link_libraries(framework PRIVATE $<$<BOOL:${PELLUCIDOR_AAX_SDK}>:juce_audio_plugin_client>)

@@ -142,16 +142,24 @@ public:
             filter.uninstall();
     }
 
-    /** Hands an event that the filter held back to the framework after all. */
+    /** Hands an event that the filter held back to the framework after all, behind those that
+        came before it: keys typed just before the focus left would otherwise find no field. */
     static void putBack (XEvent event)
     {
-        auto& filter = get();
+        // Not from within the caller, which one of the events may well delete.
+        juce::MessageManager::callAsync (
+            [event]() mutable
+            {
+                auto& filter = get();
 
-        if (filter.putBackEvent != nullptr)
-        {
-            filter.putBackEvent (filter.display, &event);
-            collectStrandedInput();
-        }
+                if (filter.putBackEvent == nullptr)
+                    return;
+
+                // The X library puts an event back at the front of its queue.
+                deliverQueuedInputNow();
+                filter.putBackEvent (filter.display, &event);
+                deliverQueuedInputNow();
+            });
     }
 
 private:

@@ -20,13 +20,19 @@ void collectStrandedInput()
         return;
 
     // Not from within the caller, which one of the events may well delete.
-    juce::MessageManager::callAsync (
-        [socket = x11->xConnectionNumber (display)]
-        { juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (socket); });
+    juce::MessageManager::callAsync (deliverQueuedInputNow);
+}
+
+void deliverQueuedInputNow()
+{
+    if (auto* display = juce::XWindowSystem::getInstance()->getDisplay())
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (
+            juce::X11Symbols::getInstance()->xConnectionNumber (display));
 }
 
 #else
 
 void collectStrandedInput() {}
+void deliverQueuedInputNow() {}
 
 #endif

@@ -7,3 +7,7 @@
     arrives just then would otherwise do nothing until the mouse moves again.
 */
 void collectStrandedInput();
+
+/** Hands the framework every X event that the X library holds, before this returns. Only from a
+    message of its own, since one of the events may well delete the caller. */
+void deliverQueuedInputNow();

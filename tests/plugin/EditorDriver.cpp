@@ -11,6 +11,9 @@ namespace
 {
 constexpr int dragSteps = 6;
 
+/** The host's window below the editor, as wide as it. */
+constexpr int hostStripHeight = 40;
+
 /** An empty or unpainted window is of one colour; the navigation bar's icons and text are not. */
 bool showsNavigationBar (const juce::Image& image)
 {
@@ -38,9 +41,9 @@ void EditorDriver::setTutorialSeen (bool seen)
 EditorDriver::EditorDriver (HostedPlugin& plugin, Embedding embedding)
 {
     if (embedding == Embedding::plainWindow)
-        plainWindow.emplace (plugin);
+        plainWindow.emplace (plugin, hostStripHeight);
     else
-        window.emplace (plugin, PluginWindow::Frame::none);
+        window.emplace (plugin, PluginWindow::Frame::none, hostStripHeight);
 
     waitUntilSeen ("the navigation bar", showsNavigationBar);
 }
@@ -62,6 +65,13 @@ juce::Rectangle<int> EditorDriver::getScreenBounds() const
                               : plainWindow->getScreenBounds();
 }
 
+unsigned long EditorDriver::getHostWindowId() const
+{
+    return window.has_value() ? static_cast<unsigned long> (
+               reinterpret_cast<juce::pointer_sized_uint> (window->getWindowHandle()))
+                              : plainWindow->getWindow().getId();
+}
+
 void EditorDriver::runXdotool (juce::StringArray arguments)
 {
     arguments.insert (0, "xdotool");
@@ -80,6 +90,12 @@ juce::StringArray EditorDriver::getMoveCommand (juce::Point<int> point) const
     return { "mousemove", juce::String (onScreen.x), juce::String (onScreen.y) };
 }
 
+void EditorDriver::clickOnScreen (juce::Point<int> point)
+{
+    runXdotool ({ "mousemove", juce::String (point.x), juce::String (point.y) });
+    runXdotool ({ "click", "1" });
+}
+
 void EditorDriver::moveTo (juce::Point<int> point)
 {
     runXdotool (getMoveCommand (point));
@@ -87,8 +103,38 @@ void EditorDriver::moveTo (juce::Point<int> point)
 
 void EditorDriver::click (juce::Point<int> point)
 {
-    moveTo (point);
-    runXdotool ({ "click", "1" });
+    clickOnScreen (getScreenBounds().getPosition() + point);
+}
+
+void EditorDriver::sendFocusElsewhere (Elsewhere where)
+{
+    const auto editor = getScreenBounds();
+    const auto beside = editor.withX (editor.getRight() + 40).withSize (200, 200);
+
+    if (! anotherWindow.has_value())
+        anotherWindow.emplace (beside, "Another program", BareWindow::Focus::whenClicked);
+
+    auto target = anotherWindow->getId();
+
+    if (where == Elsewhere::newWindow)
+    {
+        newWindow.reset();
+        newWindow.emplace (beside.translated (0, beside.getHeight() + 40), "A new window");
+        target = newWindow->getId();
+    }
+    else if (where == Elsewhere::hostWindow)
+    {
+        target = getHostWindowId();
+        clickOnScreen (
+            editor.getBottomLeft().translated (editor.getWidth() / 2, hostStripHeight / 2));
+    }
+    else
+    {
+        clickOnScreen (anotherWindow->getInnerScreenBounds().getCentre());
+    }
+
+    if (! pumpUntil ([&] { return anotherWindow->isFocusIn (target, editor.getCentre()); }))
+        throw std::runtime_error ("The X focus never went where it was sent from the editor");
 }
 
 void EditorDriver::doubleClick (juce::Point<int> point)
@@ -172,10 +218,31 @@ void EditorDriver::waitForColour (juce::Point<int> point, juce::Colour colour) c
 void EditorDriver::waitForChange (juce::Rectangle<int> area,
                                   const std::function<void()>& action) const
 {
+    waitForChangeInOneOf ({ area }, action);
+}
+
+std::size_t EditorDriver::waitForChangeInOneOf (const std::vector<juce::Rectangle<int>>& areas,
+                                                const std::function<void()>& action) const
+{
     const auto before = capture();
     action();
-    waitUntilSeen ("a change in " + area.toString(),
-                   [&] (const juce::Image& image) { return ! looksAlike (before, image, area); });
+
+    juce::StringArray names;
+
+    for (const auto& area : areas)
+        names.add (area.toString());
+
+    auto changed = areas.size();
+    waitUntilSeen ("a change in " + names.joinIntoString (" or "),
+                   [&] (const juce::Image& image)
+                   {
+                       for (changed = 0; changed < areas.size(); ++changed)
+                           if (! looksAlike (before, image, areas[changed]))
+                               return true;
+
+                       return false;
+                   });
+    return changed;
 }
 
 #endif

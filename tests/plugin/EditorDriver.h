@@ -2,6 +2,7 @@
 
 #include "tests/helpers/MessageLoop.h"
 #include "tests/helpers/Screen.h"
+#include "tests/plugin/BareWindow.h"
 #include "tests/plugin/PlainWindowEmbedding.h"
 #include "tools/host/PluginWindow.h"
 
@@ -29,6 +30,16 @@ public:
         plainWindow
     };
 
+    /** Where the X focus goes from the editor's window: to the host's window, clicked in its own
+        strip below the editor; to a window of another program beside it, clicked; or to a new
+        window of another program, which takes it as it shows. */
+    enum class Elsewhere
+    {
+        hostWindow,
+        anotherWindow,
+        newWindow
+    };
+
     /** Opens the editor in a window, and waits until its pages are on the screen. */
     explicit EditorDriver (HostedPlugin&, Embedding = Embedding::frameworkWindow);
     ~EditorDriver();
@@ -37,6 +48,9 @@ public:
 
     void moveTo (juce::Point<int>);
     void click (juce::Point<int>);
+
+    /** Sends the focus there, and waits until the server has given it to that window. */
+    void sendFocusElsewhere (Elsewhere);
     void doubleClick (juce::Point<int>);
     void drag (juce::Point<int> from, juce::Point<int> to);
     void scrollToEnd (juce::Point<int>);
@@ -58,13 +72,21 @@ public:
      */
     void waitForChange (juce::Rectangle<int> area, const std::function<void()>& action) const;
 
+    /** Does something, then waits until one of the areas looks different, and says which. */
+    std::size_t waitForChangeInOneOf (const std::vector<juce::Rectangle<int>>& areas,
+                                      const std::function<void()>& action) const;
+
 private:
     [[nodiscard]] juce::Rectangle<int> getScreenBounds() const;
     [[nodiscard]] juce::StringArray getMoveCommand (juce::Point<int>) const;
     static void runXdotool (juce::StringArray arguments);
 
+    [[nodiscard]] unsigned long getHostWindowId() const;
+    void clickOnScreen (juce::Point<int>);
+
     std::optional<PluginWindow> window;
     std::optional<PlainWindowEmbedding> plainWindow;
+    std::optional<BareWindow> anotherWindow, newWindow;
 };
 
 #endif

@@ -4,9 +4,6 @@
 
 #include "tools/host/HostError.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 namespace
 {
 constexpr int idleHz = 50;
@@ -55,40 +52,11 @@ Effect* findEffect (juce::AudioPluginInstance& instance)
 
 struct PlainWindowEmbedding::Resources final : private juce::Timer
 {
-    explicit Resources (Effect& vst2) : effect (vst2)
+    Resources (Effect& vst2, int stripHeight)
+        : effect (vst2),
+          window (makeWindow (vst2, stripHeight))
     {
-        if (display == nullptr)
-            throw HostError ("Cannot open the display");
-
-        EditorRectangle* rectangle = nullptr;
-        dispatch (getEditorRectangle, &rectangle);
-
-        if (rectangle == nullptr)
-            throw HostError ("The plug-in gave no editor size");
-
-        const auto width = static_cast<unsigned> (rectangle->right - rectangle->left);
-        const auto height = static_cast<unsigned> (rectangle->bottom - rectangle->top);
-        const auto screen = DefaultScreen (display);
-        window = XCreateSimpleWindow (display, RootWindow (display, screen), 60, 60, width, height,
-                                      0, 0, BlackPixel (display, screen));
-
-        // Where the window manager would otherwise put it, the test could not know.
-        XSizeHints hints {};
-        hints.flags = USPosition;
-        hints.x = hints.y = 60;
-        XSetWMNormalHints (display, window, &hints);
-        XStoreName (display, window, "Plain host");
-
-        // The server reports only what this client asked to hear: being mapped, or moved.
-        XSelectInput (display, window, StructureNotifyMask);
-        XMapWindow (display, window);
-
-        for (XEvent event;;)
-            if (XWindowEvent (display, window, StructureNotifyMask, &event),
-                event.type == MapNotify)
-                break;
-
-        dispatch (openEditor, reinterpret_cast<void*> (window));
+        dispatch (openEditor, reinterpret_cast<void*> (window.getId()));
         editorOpen = true;
         startTimerHz (idleHz);
     }
@@ -99,12 +67,19 @@ struct PlainWindowEmbedding::Resources final : private juce::Timer
 
         if (editorOpen)
             dispatch (closeEditor, nullptr);
+    }
 
-        if (window != 0)
-            XDestroyWindow (display, window);
+    static BareWindow makeWindow (Effect& vst2, int stripHeight)
+    {
+        EditorRectangle* rectangle = nullptr;
+        vst2.dispatcher (&vst2, getEditorRectangle, 0, 0, &rectangle, 0.0f);
 
-        if (display != nullptr)
-            XCloseDisplay (display);
+        if (rectangle == nullptr)
+            throw HostError ("The plug-in gave no editor size");
+
+        return BareWindow ({ 60, 60, rectangle->right - rectangle->left,
+                             rectangle->bottom - rectangle->top + stripHeight },
+                           "Plain host");
     }
 
     void dispatch (Opcode opcode, void* pointer)
@@ -115,33 +90,30 @@ struct PlainWindowEmbedding::Resources final : private juce::Timer
     void timerCallback() override { dispatch (idleEditor, nullptr); }
 
     Effect& effect;
-    Display* display = XOpenDisplay (nullptr);
-    Window window = 0;
+    BareWindow window;
     bool editorOpen = false;
 };
 
-PlainWindowEmbedding::PlainWindowEmbedding (HostedPlugin& vst2)
+PlainWindowEmbedding::PlainWindowEmbedding (HostedPlugin& vst2, int stripHeight)
 {
     auto* effect = findEffect (vst2.getInstance());
 
     if (effect == nullptr)
         throw HostError ("Only a VST2 can be embedded in a plain window");
 
-    resources = std::make_unique<Resources> (*effect);
+    resources = std::make_unique<Resources> (*effect, stripHeight);
 }
 
 PlainWindowEmbedding::~PlainWindowEmbedding() = default;
 
+const BareWindow& PlainWindowEmbedding::getWindow() const
+{
+    return resources->window;
+}
+
 juce::Rectangle<int> PlainWindowEmbedding::getScreenBounds() const
 {
-    auto* display = resources->display;
-    Window root = 0, child = 0;
-    int x = 0, y = 0, left = 0, top = 0;
-    unsigned width = 0, height = 0, border = 0, depth = 0;
-
-    XGetGeometry (display, resources->window, &root, &left, &top, &width, &height, &border, &depth);
-    XTranslateCoordinates (display, resources->window, root, 0, 0, &x, &y, &child);
-    return { x, y, static_cast<int> (width), static_cast<int> (height) };
+    return resources->window.getInnerScreenBounds();
 }
 
 #endif

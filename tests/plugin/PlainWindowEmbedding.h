@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/plugin/BareWindow.h"
 #include "tools/host/HostedPlugin.h"
 
 #if JUCE_LINUX
@@ -10,8 +11,12 @@
 class PlainWindowEmbedding
 {
 public:
-    explicit PlainWindowEmbedding (HostedPlugin& vst2);
+    /** The window reaches `stripHeight` pixels below the editor, where the host's own controls
+        would be. */
+    PlainWindowEmbedding (HostedPlugin& vst2, int stripHeight);
     ~PlainWindowEmbedding();
+
+    [[nodiscard]] const BareWindow& getWindow() const;
 
     /** Where the editor is on the screen, as the server says. */
     [[nodiscard]] juce::Rectangle<int> getScreenBounds() const;

@@ -221,6 +221,51 @@ TEST_P (TypingEndToEnd, EveryFieldOfTheSavePageAndTheSearchTakesText)
                           });
 }
 
+namespace
+{
+/** The focus leaves the editor while a field has the keyboard: the keys typed just before stay in
+    that field, and one click into another field brings the keyboard back there. */
+struct LeavingCase
+{
+    const char* name;
+    EditorDriver::Elsewhere focusGoesTo;
+};
+
+const LeavingCase leavingCases[] {
+    { "HostWindow", EditorDriver::Elsewhere::hostWindow },
+    { "AnotherWindow", EditorDriver::Elsewhere::anotherWindow },
+    { "NewWindow", EditorDriver::Elsewhere::newWindow },
+};
+
+// Where the name and the author show beyond the three letters and the caret of "Ann": the one
+// is written from the left and the other from the middle.
+const juce::Rectangle<int> nameText { 340, 92, 60, 12 }, authorText { 395, 471, 30, 12 };
+} // namespace
+
+TEST_P (TypingEndToEnd, AfterTheFocusLeftTheKeysGoToTheFieldClickedNext)
+{
+    for (const auto& leaving : leavingCases)
+    {
+        SCOPED_TRACE (leaving.name);
+        editor.click (saveButton);
+        editor.waitForColour (pageTop, panel);
+        typeInto (authorField, "Ann");
+        editor.sendFocusElsewhere (leaving.focusGoesTo);
+
+        const auto changed = editor.waitForChangeInOneOf ({ nameText, authorText }, [&]
+                                                          { typeInto (presetName, leaving.name); });
+        editor.capture ("leaving-" + juce::String (GetParam().name) + "-" + leaving.name);
+        ASSERT_EQ (changed, 0) << "The keys went to the author's field";
+
+        editor.click (saveToUser);
+        editor.waitForColour (pageTop, background);
+        const auto file = presetRoot.getChildFile ("User/" + juce::String (leaving.name) + ".vtn");
+        ASSERT_TRUE (pumpUntil ([&] { return file.existsAsFile(); }));
+        EXPECT_EQ (parseJson (file.loadFileAsString())[keys::creator][keys::author].toString(),
+                   "Ann");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Hosts,
                           TypingEndToEnd,
                           testing::ValuesIn (embeddings),

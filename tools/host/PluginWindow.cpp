@@ -6,8 +6,9 @@
 #include <windows.h>
 #endif
 
-PluginWindow::PluginWindow (HostedPlugin& plugin, Frame frame)
-    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton)
+PluginWindow::PluginWindow (HostedPlugin& plugin, Frame frame, int stripHeightBelow)
+    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton),
+      stripHeight (stripHeightBelow)
 {
     auto* editor = plugin.getInstance().createEditorIfNeeded();
 

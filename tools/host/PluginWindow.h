@@ -14,8 +14,9 @@ public:
         none
     };
 
-    /** Throws HostError when the plug-in gives no editor. */
-    explicit PluginWindow (HostedPlugin& plugin, Frame frame = Frame::system);
+    /** The window reaches `stripHeight` pixels below the editor, where a host's own controls would
+        be. Throws HostError when the plug-in gives no editor. */
+    explicit PluginWindow (HostedPlugin& plugin, Frame frame = Frame::system, int stripHeight = 0);
 
     /** The host's frame around the editor; its screen bounds are the editor's. */
     [[nodiscard]] juce::Component& getEditor() const { return *getContentComponent(); }
@@ -23,7 +24,9 @@ public:
     std::function<void()> onClose;
 
 private:
-    juce::BorderSize<int> getBorderThickness() override { return {}; }
+    juce::BorderSize<int> getBorderThickness() override { return { 0, 0, stripHeight, 0 }; }
     void closeButtonPressed() override;
     void timerCallback() override;
+
+    const int stripHeight;
 };
