@@ -11,19 +11,6 @@ namespace
 {
 constexpr int dragSteps = 6;
 
-/** An empty or unpainted window is of one colour; the navigation bar's icons and text are not. */
-bool showsNavigationBar (const juce::Image& image)
-{
-    constexpr std::size_t enoughColours = 8;
-    const auto y = image.getHeight() / 38; // the middle of the bar, at any scale
-    std::set<juce::uint32> colours;
-
-    for (int x = 0; x < image.getWidth(); ++x)
-        colours.insert (image.getPixelAt (x, y).getARGB());
-
-    return colours.size() >= enoughColours;
-}
-
 bool differ (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
 {
     for (int y = area.getY(); y < area.getBottom(); ++y)
@@ -34,6 +21,19 @@ bool differ (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> ar
     return false;
 }
 } // namespace
+
+bool EditorDriver::showsNavigationBar (const juce::Image& image)
+{
+    // An empty or unpainted window is of one colour; the bar's icons and text are not.
+    constexpr std::size_t enoughColours = 8;
+    const auto y = image.getHeight() / 38; // the middle of the bar, at any scale
+    std::set<juce::uint32> colours;
+
+    for (int x = 0; x < image.getWidth(); ++x)
+        colours.insert (image.getPixelAt (x, y).getARGB());
+
+    return colours.size() >= enoughColours;
+}
 
 void EditorDriver::setTutorialSeen (bool seen)
 {
@@ -64,6 +64,14 @@ EditorDriver::~EditorDriver()
 juce::Rectangle<int> EditorDriver::getBounds() const
 {
     return getScreenBounds().withZeroOrigin();
+}
+
+const PlainWindowEmbedding& EditorDriver::getPlainWindow() const
+{
+    if (! plainWindow.has_value())
+        throw std::logic_error ("The editor is in the framework's window");
+
+    return *plainWindow;
 }
 
 juce::Rectangle<int> EditorDriver::getScreenBounds() const
@@ -151,6 +159,13 @@ juce::Image EditorDriver::capture (const juce::String& name) const
 void EditorDriver::waitUntilSeen (const juce::String& what,
                                   const std::function<bool (const juce::Image&)>& condition) const
 {
+    waitUntilSeenOnScreen ([this] { return getScreenBounds(); }, what, condition);
+}
+
+void EditorDriver::waitUntilSeenOnScreen (const std::function<juce::Rectangle<int>()>& findArea,
+                                          const juce::String& what,
+                                          const std::function<bool (const juce::Image&)>& condition)
+{
     // A look costs far more than a message, so the editor gets to work between two of them.
     constexpr auto pause = std::chrono::milliseconds (30);
     std::chrono::steady_clock::time_point nextLook;
@@ -160,14 +175,14 @@ void EditorDriver::waitUntilSeen (const juce::String& what,
         if (std::chrono::steady_clock::now() < nextLook)
             return false;
 
-        const auto seen = condition (capture());
+        const auto seen = condition (captureScreen (findArea()));
         nextLook = std::chrono::steady_clock::now() + pause;
         return seen;
     };
 
     if (! pumpUntil (look))
     {
-        capture ("never-seen");
+        keepScreenshot (captureScreen (findArea()), "never-seen");
         throw std::runtime_error ("Never saw " + what.toStdString());
     }
 }

@@ -2,6 +2,7 @@
 
 #if JUCE_LINUX
 
+#include "tests/plugin/XWindows.h"
 #include "tools/host/HostError.h"
 
 #include <X11/Xlib.h>
@@ -60,17 +61,11 @@ struct PlainWindowEmbedding::Resources final : private juce::Timer
         if (display == nullptr)
             throw HostError ("Cannot open the display");
 
-        EditorRectangle* rectangle = nullptr;
-        dispatch (getEditorRectangle, &rectangle);
-
-        if (rectangle == nullptr)
-            throw HostError ("The plug-in gave no editor size");
-
-        const auto width = static_cast<unsigned> (rectangle->right - rectangle->left);
-        const auto height = static_cast<unsigned> (rectangle->bottom - rectangle->top);
+        const auto size = getEditorSize();
         const auto screen = DefaultScreen (display);
-        window = XCreateSimpleWindow (display, RootWindow (display, screen), 60, 60, width, height,
-                                      0, 0, BlackPixel (display, screen));
+        window = XCreateSimpleWindow (
+            display, RootWindow (display, screen), 60, 60, static_cast<unsigned> (size.getWidth()),
+            static_cast<unsigned> (size.getHeight()), 0, 0, BlackPixel (display, screen));
 
         // Where the window manager would otherwise put it, the test could not know.
         XSizeHints hints {};
@@ -114,6 +109,17 @@ struct PlainWindowEmbedding::Resources final : private juce::Timer
 
     void timerCallback() override { dispatch (idleEditor, nullptr); }
 
+    juce::Rectangle<int> getEditorSize()
+    {
+        EditorRectangle* rectangle = nullptr;
+        dispatch (getEditorRectangle, &rectangle);
+
+        if (rectangle == nullptr)
+            throw HostError ("The plug-in gave no editor size");
+
+        return { rectangle->right - rectangle->left, rectangle->bottom - rectangle->top };
+    }
+
     Effect& effect;
     Display* display = XOpenDisplay (nullptr);
     Window window = 0;
@@ -134,13 +140,31 @@ PlainWindowEmbedding::~PlainWindowEmbedding() = default;
 
 juce::Rectangle<int> PlainWindowEmbedding::getScreenBounds() const
 {
-    auto* display = resources->display;
-    Window root = 0, child = 0;
-    int x = 0, y = 0, left = 0, top = 0;
-    unsigned width = 0, height = 0, border = 0, depth = 0;
+    return xWindows::getScreenBounds (resources->display, resources->window);
+}
 
-    XGetGeometry (display, resources->window, &root, &left, &top, &width, &height, &border, &depth);
-    XTranslateCoordinates (display, resources->window, root, 0, 0, &x, &y, &child);
+juce::Rectangle<int> PlainWindowEmbedding::getReportedEditorBounds() const
+{
+    return resources->getEditorSize();
+}
+
+juce::Rectangle<int> PlainWindowEmbedding::getEditorWindowBounds() const
+{
+    auto* display = resources->display;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+
+    if (XQueryTree (display, resources->window, &root, &parent, &children, &count) == 0)
+        return {};
+
+    const std::unique_ptr<Window, int (*) (void*)> freeChildren (children, XFree);
+
+    if (count != 1)
+        return {};
+
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry (display, children[0], &root, &x, &y, &width, &height, &border, &depth);
     return { x, y, static_cast<int> (width), static_cast<int> (height) };
 }
 

@@ -13,8 +13,14 @@ public:
     explicit PlainWindowEmbedding (HostedPlugin& vst2);
     ~PlainWindowEmbedding();
 
-    /** Where the editor is on the screen, as the server says. */
+    /** Where the host's window is on the screen, as the server says. */
     [[nodiscard]] juce::Rectangle<int> getScreenBounds() const;
+
+    /** The editor's size as the plug-in tells the host. */
+    [[nodiscard]] juce::Rectangle<int> getReportedEditorBounds() const;
+
+    /** The plug-in's own window in the host's, as the server says; empty before it is there. */
+    [[nodiscard]] juce::Rectangle<int> getEditorWindowBounds() const;
 
 private:
     struct Resources;
