@@ -1,37 +1,81 @@
-# The framework's window system, compiled from a corrected copy on Linux.
+# The framework's window system, compiled from corrected copies of its files on Linux.
 #
 # Given no display name, it joins the machine's first display, whoever's that is, and the host ends
 # when that display goes away. The copy joins only a display that was named, and is headless
 # otherwise, as it is when no server answers. It reads the name where it opens its display, so the
 # environment that it shares with the host is never written.
+#
+# On a display without a window manager, the atoms that only a window manager creates do not exist,
+# and the framework looks them up only if they do: it then names atom 0 in property requests, the
+# server answers BadAtom, and a host that leaves X errors to Xlib's default handler exits. The copy
+# creates the atoms of the protocols that a window announces itself, as Xlib does, and makes no
+# property request that names no atom.
 
 if(NOT LINUX)
     return()
 endif()
 
+# Replaces the one place in the text where `original` stands, or stops if it is not there once.
+function(pellucidor_correct_framework textVariable original corrected)
+    string(FIND "${${textVariable}}" "${original}" first)
+    string(FIND "${${textVariable}}" "${original}" last REVERSE)
+
+    if(first EQUAL -1 OR NOT first EQUAL last)
+        message(FATAL_ERROR "The framework's window system has changed: see whether "
+                            "${CMAKE_CURRENT_FUNCTION_LIST_FILE} is still needed")
+    endif()
+
+    string(REPLACE "${original}" "${corrected}" text "${${textVariable}}")
+    set(${textVariable} "${text}" PARENT_SCOPE)
+endfunction()
+
 block()
     set(module "${JUCE_MODULES_DIR}/juce_gui_basics")
     set(copies "${PROJECT_BINARY_DIR}/dependencies/juce_gui_basics")
     set(windowSystem "native/x11/juce_linux_XWindowSystem.cpp")
-    set(anyDisplay "    if (displayName.isEmpty())\n        displayName = \":0.0\";\n")
-    set(namedOnly "    if (displayName.isEmpty())\n        return false;\n")
-    set(included "#include \"${windowSystem}\"")
+    set(dragAndDrop "native/x11/juce_linux_X11_DragAndDrop.cpp")
 
     file(READ "${module}/${windowSystem}" text)
-    string(FIND "${text}" "${anyDisplay}" anyDisplayAt)
-    file(READ "${module}/juce_gui_basics.cpp" unit)
-    string(FIND "${unit}" "${included}" includedAt)
+    pellucidor_correct_framework(text
+        "    if (displayName.isEmpty())\n        displayName = \":0.0\";\n"
+        "    if (displayName.isEmpty())\n        return false;\n")
 
-    if(anyDisplayAt EQUAL -1 OR includedAt EQUAL -1)
-        message(FATAL_ERROR "The framework's window system has changed: see whether "
-                            "${CMAKE_CURRENT_LIST_FILE} is still needed")
-    endif()
+    # A window announces its own protocols; the window manager that reads them may come later.
+    foreach(protocol IN ITEMS "WM_PROTOCOLS" "WM_TAKE_FOCUS" "WM_DELETE_WINDOW" "_NET_WM_PING")
+        pellucidor_correct_framework(text
+            "= getIfExists (display, \"${protocol}\");" "= getCreating (display, \"${protocol}\");")
+    endforeach()
 
-    string(REPLACE "${anyDisplay}" "${namedOnly}" text "${text}")
+    # Every property that the window system reads or writes on a window passes through these two.
+    pellucidor_correct_framework(text [=[
+    success = (X11Symbols::getInstance()->xGetWindowProperty (display, window, atom, offset, length,
+]=] [=[
+    success = atom != None
+           && (X11Symbols::getInstance()->xGetWindowProperty (display, window, atom, offset, length,
+]=])
+    pellucidor_correct_framework(text [=[
+    X11Symbols::getInstance()->xChangeProperty (display, windowH, property, type, format, PropModeReplace, (const unsigned char*) data, numElements);
+]=] [=[
+    if (property != None && type != None)
+        X11Symbols::getInstance()->xChangeProperty (display, windowH, property, type, format, PropModeReplace, (const unsigned char*) data, numElements);
+]=])
     file(GENERATE OUTPUT "${copies}/${windowSystem}" CONTENT "${text}")
 
-    # The module's one source includes the rest from its own folder; only this file is the copy's.
-    string(REPLACE "${included}" "#include \"${copies}/${windowSystem}\"" unit "${unit}")
+    # A program that asks for the dragged data into no property is refused, not answered with one.
+    file(READ "${module}/${dragAndDrop}" text)
+    pellucidor_correct_framework(text
+        "        if (allowedTypes.contains (targetType))\n"
+        "        if (allowedTypes.contains (targetType) && evt.xselectionrequest.property != None)\n")
+    file(GENERATE OUTPUT "${copies}/${dragAndDrop}" CONTENT "${text}")
+
+    # The module's one source includes the rest from its own folder; only these are the copy's.
+    file(READ "${module}/juce_gui_basics.cpp" unit)
+
+    foreach(corrected IN ITEMS "${windowSystem}" "${dragAndDrop}")
+        pellucidor_correct_framework(unit
+            "#include \"${corrected}\"" "#include \"${copies}/${corrected}\"")
+    endforeach()
+
     file(GENERATE OUTPUT "${copies}/juce_gui_basics.cpp" CONTENT "${unit}")
     set_source_files_properties("${copies}/juce_gui_basics.cpp" PROPERTIES
                                 INCLUDE_DIRECTORIES "${module}")

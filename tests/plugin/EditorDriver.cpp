@@ -13,10 +13,11 @@ constexpr int dragSteps = 6;
 
 /** The host's window below the editor, as wide as it. */
 constexpr int hostStripHeight = 40;
+} // namespace
 
-/** An empty or unpainted window is of one colour; the navigation bar's icons and text are not. */
-bool showsNavigationBar (const juce::Image& image)
+bool EditorDriver::showsNavigationBar (const juce::Image& image)
 {
+    // An empty or unpainted window is of one colour; the bar's icons and text are not.
     constexpr std::size_t enoughColours = 8;
     const auto y = image.getHeight() / 38; // the middle of the bar, at any scale
     std::set<juce::uint32> colours;
@@ -26,7 +27,6 @@ bool showsNavigationBar (const juce::Image& image)
 
     return colours.size() >= enoughColours;
 }
-} // namespace
 
 void EditorDriver::setTutorialSeen (bool seen)
 {
@@ -57,6 +57,14 @@ EditorDriver::~EditorDriver()
 juce::Rectangle<int> EditorDriver::getBounds() const
 {
     return getScreenBounds().withZeroOrigin();
+}
+
+const PlainWindowEmbedding& EditorDriver::getPlainWindow() const
+{
+    if (! plainWindow.has_value())
+        throw std::logic_error ("The editor is in the framework's window");
+
+    return *plainWindow;
 }
 
 juce::Rectangle<int> EditorDriver::getScreenBounds() const
@@ -187,6 +195,13 @@ juce::Image EditorDriver::capture (const juce::String& name) const
 void EditorDriver::waitUntilSeen (const juce::String& what,
                                   const std::function<bool (const juce::Image&)>& condition) const
 {
+    waitUntilSeenOnScreen ([this] { return getScreenBounds(); }, what, condition);
+}
+
+void EditorDriver::waitUntilSeenOnScreen (const std::function<juce::Rectangle<int>()>& findArea,
+                                          const juce::String& what,
+                                          const std::function<bool (const juce::Image&)>& condition)
+{
     // A look costs far more than a message, so the editor gets to work between two of them.
     constexpr auto pause = std::chrono::milliseconds (30);
     std::chrono::steady_clock::time_point nextLook;
@@ -196,14 +211,14 @@ void EditorDriver::waitUntilSeen (const juce::String& what,
         if (std::chrono::steady_clock::now() < nextLook)
             return false;
 
-        const auto seen = condition (capture());
+        const auto seen = condition (captureScreen (findArea()));
         nextLook = std::chrono::steady_clock::now() + pause;
         return seen;
     };
 
     if (! pumpUntil (look))
     {
-        capture ("never-seen");
+        keepScreenshot (captureScreen (findArea()), "never-seen");
         throw std::runtime_error ("Never saw " + what.toStdString());
     }
 }

@@ -40,11 +40,17 @@ public:
         newWindow
     };
 
+    /** Whether a picture of the editor shows its navigation bar. */
+    [[nodiscard]] static bool showsNavigationBar (const juce::Image&);
+
     /** Opens the editor in a window, and waits until its pages are on the screen. */
     explicit EditorDriver (HostedPlugin&, Embedding = Embedding::frameworkWindow);
     ~EditorDriver();
 
     [[nodiscard]] juce::Rectangle<int> getBounds() const;
+
+    /** The bare window that shows a VST2's editor; throws for the framework's window. */
+    [[nodiscard]] const PlainWindowEmbedding& getPlainWindow() const;
 
     void moveTo (juce::Point<int>);
     void click (juce::Point<int>);
@@ -65,6 +71,11 @@ public:
     /** Waits until the editor's picture meets the condition; `what` names it in a failure. */
     void waitUntilSeen (const juce::String& what,
                         const std::function<bool (const juce::Image&)>& condition) const;
+
+    /** The same for an area of the screen that may move, wherever the editor is. */
+    static void waitUntilSeenOnScreen (const std::function<juce::Rectangle<int>()>& findArea,
+                                       const juce::String& what,
+                                       const std::function<bool (const juce::Image&)>& condition);
 
     void waitForColour (juce::Point<int>, juce::Colour) const;
 

@@ -69,7 +69,7 @@ struct PlainWindowEmbedding::Resources final : private juce::Timer
             dispatch (closeEditor, nullptr);
     }
 
-    static BareWindow makeWindow (Effect& vst2, int stripHeight)
+    static juce::Rectangle<int> getEditorSize (Effect& vst2)
     {
         EditorRectangle* rectangle = nullptr;
         vst2.dispatcher (&vst2, getEditorRectangle, 0, 0, &rectangle, 0.0f);
@@ -77,8 +77,13 @@ struct PlainWindowEmbedding::Resources final : private juce::Timer
         if (rectangle == nullptr)
             throw HostError ("The plug-in gave no editor size");
 
-        return BareWindow ({ 60, 60, rectangle->right - rectangle->left,
-                             rectangle->bottom - rectangle->top + stripHeight },
+        return { rectangle->right - rectangle->left, rectangle->bottom - rectangle->top };
+    }
+
+    static BareWindow makeWindow (Effect& vst2, int stripHeight)
+    {
+        const auto size = getEditorSize (vst2);
+        return BareWindow ({ 60, 60, size.getWidth(), size.getHeight() + stripHeight },
                            "Plain host");
     }
 
@@ -114,6 +119,16 @@ const BareWindow& PlainWindowEmbedding::getWindow() const
 juce::Rectangle<int> PlainWindowEmbedding::getScreenBounds() const
 {
     return resources->window.getInnerScreenBounds();
+}
+
+juce::Rectangle<int> PlainWindowEmbedding::getReportedEditorBounds() const
+{
+    return Resources::getEditorSize (resources->effect);
+}
+
+juce::Rectangle<int> PlainWindowEmbedding::getEditorWindowBounds() const
+{
+    return resources->window.getInnerScreenBounds().withZeroOrigin();
 }
 
 #endif

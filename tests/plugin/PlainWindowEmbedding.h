@@ -21,6 +21,12 @@ public:
     /** Where the editor is on the screen, as the server says. */
     [[nodiscard]] juce::Rectangle<int> getScreenBounds() const;
 
+    /** The editor's size as the plug-in tells the host. */
+    [[nodiscard]] juce::Rectangle<int> getReportedEditorBounds() const;
+
+    /** The size of the plug-in's own window in the host's, as the server says. */
+    [[nodiscard]] juce::Rectangle<int> getEditorWindowBounds() const;
+
 private:
     struct Resources;
     std::unique_ptr<Resources> resources;
