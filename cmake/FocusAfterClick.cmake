@@ -10,6 +10,8 @@ if(NOT LINUX)
     return()
 endif()
 
+include(CorrectedCopy)
+
 block()
     set(module "${JUCE_MODULES_DIR}/juce_gui_basics")
     set(copies "${PROJECT_BINARY_DIR}/dependencies/juce_gui_basics")
@@ -21,12 +23,7 @@ block()
         return;\n\n")
 
     file(READ "${module}/${peer}" text)
-    string(FIND "${text}" "${restores}" restoresAt)
-
-    if(restoresAt EQUAL -1)
-        message(FATAL_ERROR "The framework's window peer has changed: see whether "
-                            "${CMAKE_CURRENT_LIST_FILE} is still needed")
-    endif()
+    pellucidor_replace_once(text "${restores}" "${keeps}")
 
     # The copy of the module's one source (cmake/NamedDisplayOnly.cmake) lies in the copies'
     # folder, and so takes a file it includes from there before the module's own.
@@ -37,7 +34,6 @@ block()
                             "from ${copies}")
     endif()
 
-    string(REPLACE "${restores}" "${keeps}" text "${text}")
     file(GENERATE OUTPUT "${copies}/${peer}" CONTENT "${text}")
 
     # Until the source has been compiled with the copy, neither the build nor a compiler cache knows

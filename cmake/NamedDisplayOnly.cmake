@@ -15,19 +15,7 @@ if(NOT LINUX)
     return()
 endif()
 
-# Replaces the one place in the text where `original` stands, or stops if it is not there once.
-function(pellucidor_correct_framework textVariable original corrected)
-    string(FIND "${${textVariable}}" "${original}" first)
-    string(FIND "${${textVariable}}" "${original}" last REVERSE)
-
-    if(first EQUAL -1 OR NOT first EQUAL last)
-        message(FATAL_ERROR "The framework's window system has changed: see whether "
-                            "${CMAKE_CURRENT_FUNCTION_LIST_FILE} is still needed")
-    endif()
-
-    string(REPLACE "${original}" "${corrected}" text "${${textVariable}}")
-    set(${textVariable} "${text}" PARENT_SCOPE)
-endfunction()
+include(CorrectedCopy)
 
 block()
     set(module "${JUCE_MODULES_DIR}/juce_gui_basics")
@@ -36,24 +24,24 @@ block()
     set(dragAndDrop "native/x11/juce_linux_X11_DragAndDrop.cpp")
 
     file(READ "${module}/${windowSystem}" text)
-    pellucidor_correct_framework(text
+    pellucidor_replace_once(text
         "    if (displayName.isEmpty())\n        displayName = \":0.0\";\n"
         "    if (displayName.isEmpty())\n        return false;\n")
 
     # A window announces its own protocols; the window manager that reads them may come later.
     foreach(protocol IN ITEMS "WM_PROTOCOLS" "WM_TAKE_FOCUS" "WM_DELETE_WINDOW" "_NET_WM_PING")
-        pellucidor_correct_framework(text
+        pellucidor_replace_once(text
             "= getIfExists (display, \"${protocol}\");" "= getCreating (display, \"${protocol}\");")
     endforeach()
 
     # Every property that the window system reads or writes on a window passes through these two.
-    pellucidor_correct_framework(text [=[
+    pellucidor_replace_once(text [=[
     success = (X11Symbols::getInstance()->xGetWindowProperty (display, window, atom, offset, length,
 ]=] [=[
     success = atom != None
            && (X11Symbols::getInstance()->xGetWindowProperty (display, window, atom, offset, length,
 ]=])
-    pellucidor_correct_framework(text [=[
+    pellucidor_replace_once(text [=[
     X11Symbols::getInstance()->xChangeProperty (display, windowH, property, type, format, PropModeReplace, (const unsigned char*) data, numElements);
 ]=] [=[
     if (property != None && type != None)
@@ -63,7 +51,7 @@ block()
 
     # A program that asks for the dragged data into no property is refused, not answered with one.
     file(READ "${module}/${dragAndDrop}" text)
-    pellucidor_correct_framework(text
+    pellucidor_replace_once(text
         "        if (allowedTypes.contains (targetType))\n"
         "        if (allowedTypes.contains (targetType) && evt.xselectionrequest.property != None)\n")
     file(GENERATE OUTPUT "${copies}/${dragAndDrop}" CONTENT "${text}")
@@ -72,7 +60,7 @@ block()
     file(READ "${module}/juce_gui_basics.cpp" unit)
 
     foreach(corrected IN ITEMS "${windowSystem}" "${dragAndDrop}")
-        pellucidor_correct_framework(unit
+        pellucidor_replace_once(unit
             "#include \"${corrected}\"" "#include \"${copies}/${corrected}\"")
     endforeach()
 

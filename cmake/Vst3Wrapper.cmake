@@ -10,27 +10,14 @@
 # its windows the same loop, as Ardour and the framework's own host do, the editors that stayed were
 # no longer woken for their timers, repaints and input, until another editor was opened.
 
-# Replaces the one place in the text held by `variable` that reads `original` with `replacement`;
-# stops if there is no such place or more than one, since the wrapper has then changed.
-function(pellucidor_correct_wrapper variable original replacement)
-    string(FIND "${${variable}}" "${original}" first)
-    string(FIND "${${variable}}" "${original}" last REVERSE)
-
-    if(first EQUAL -1 OR NOT first EQUAL last)
-        message(FATAL_ERROR "The VST3 wrapper has changed: see whether ${CMAKE_CURRENT_LIST_FILE} "
-                            "still fits it")
-    endif()
-
-    string(REPLACE "${original}" "${replacement}" corrected "${${variable}}")
-    set(${variable} "${corrected}" PARENT_SCOPE)
-endfunction()
+include(CorrectedCopy)
 
 block()
     set(client "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
     set(copy "${PROJECT_BINARY_DIR}/dependencies/juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp")
     file(READ "${client}/VST3/juce_VST3_Wrapper.cpp" text)
 
-    pellucidor_correct_wrapper(text "hostRunLoops.erase (runLoop);" "\
+    pellucidor_replace_once(text "hostRunLoops.erase (runLoop);" "\
 if (const auto one = hostRunLoops.find (runLoop); one != hostRunLoops.end()) \
 hostRunLoops.erase (one);")
 
@@ -40,9 +27,9 @@ hostRunLoops.erase (one);")
     # wait for a process call under way to leave; a process call never waits.
     string(PREPEND text "#include \"plugin/ProcessingGate.h\"\n")
     set(component "class JuceVST3Component : public Vst::IComponent,")
-    pellucidor_correct_wrapper(text "${component}"
-                               "#include \"plugin/vst3/ProcessInPieces.h\"\n${component}")
-    pellucidor_correct_wrapper(text "\
+    pellucidor_replace_once(text "${component}"
+                            "#include \"plugin/vst3/ProcessInPieces.h\"\n${component}")
+    pellucidor_replace_once(text "\
     tresult PLUGIN_API process (Vst::ProcessData& data) override
 " "\
     tresult PLUGIN_API process (Vst::ProcessData& data) override
@@ -63,11 +50,11 @@ hostRunLoops.erase (one);")
                                        "setupProcessing (Vst::ProcessSetup& newSetup)")
         set(opening "    tresult PLUGIN_API ${changesProcessing} override\n    {\n")
         set(hold "        const ProcessingGate::Hold hold (processingGate);\n")
-        pellucidor_correct_wrapper(text "${opening}" "${opening}${hold}")
+        pellucidor_replace_once(text "${opening}" "${opening}${hold}")
     endforeach()
 
-    pellucidor_correct_wrapper(text "    bool active = false;\n"
-                               "    bool active = false;\n    ProcessingGate processingGate;\n")
+    pellucidor_replace_once(text "    bool active = false;\n"
+                            "    bool active = false;\n    ProcessingGate processingGate;\n")
     file(GENERATE OUTPUT "${copy}" CONTENT "${text}")
 
     # Its own includes are relative to the folder of the original.
