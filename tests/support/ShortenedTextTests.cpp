@@ -14,9 +14,17 @@ TEST (ShortenedText, KeepsBothEndsOfWhatIsLong)
                "ababababababab" + ellipsis + "abababababend");
     EXPECT_EQ (elideMiddle ("abcdef", 1), ellipsis);
 
-    const juce::File folder ("/home/ada/a folder of a great length/and another/Pellucidor/Presets/"
-                             "User");
-    EXPECT_EQ (shortenedPath (folder), "/home/ada/" + ellipsis + "/Pellucidor/Presets/User");
-    EXPECT_EQ (shortenedPath (juce::File ("/home/ada/Presets")), "/home/ada/Presets");
+    // On Windows, the folder lies on the current drive and is written with its separators.
+    const juce::File home ("/home/ada");
+    const auto folder =
+        home.getChildFile ("a folder of a great length/and another/Pellucidor/Presets/User");
+    const auto withSeparators = [] (juce::String path)
+    { return path.replace ("/", juce::File::getSeparatorString()); };
+
+    EXPECT_EQ (shortenedPath (folder),
+               home.getFullPathName()
+                   + withSeparators ("/" + ellipsis + "/Pellucidor/Presets/User"));
+    EXPECT_EQ (shortenedPath (home.getChildFile ("Presets")),
+               home.getChildFile ("Presets").getFullPathName());
 }
 } // namespace
