@@ -139,6 +139,10 @@ TEST_P (TypingEndToEnd, ValueBoxesTakeTextReturnEscapeAndTab)
         const auto changes = std::abs (expected - before) >= 0.01;
         const auto text = juce::Rectangle (4, 4).withCentre (box.control.translated (-16, 0));
         const auto valueBox = juce::Rectangle (120, 16).withCentre (box.control);
+
+        // A fader's box moves along its track to the new value, which a later row's box is
+        // compared at: the whole column must have settled.
+        const auto column = valueBox.withSizeKeepingCentre (valueBox.getWidth(), 240);
         const HostLog heard (plugin.getParameter (box.parameter));
 
         // A click elsewhere first gives the editor the focus that the window manager then moves.
@@ -162,7 +166,7 @@ TEST_P (TypingEndToEnd, ValueBoxesTakeTextReturnEscapeAndTab)
         // Away from the box, which lights its outline under the pointer.
         editor.moveTo (pageMargin);
         const auto key = juce::String (box.parameter) + juce::String (expected, 2);
-        const auto [shown, isFirst] = shownValues.try_emplace (key, awaitStill (editor, valueBox));
+        const auto [shown, isFirst] = shownValues.try_emplace (key, awaitStill (editor, column));
 
         if (! isFirst)
             editor.waitUntilSeen ("the box as the earlier edit left " + key,
