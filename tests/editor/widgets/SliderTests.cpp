@@ -25,9 +25,15 @@ protected:
     }
 
     /** Through the window, as the system's keys come, so that the editor's key listeners hear it
-        first. */
+        first. The window takes the keys only once the window manager has given it the focus. */
     static void press (juce::TextEditor& editor, int key)
     {
+        ASSERT_TRUE (pumpUntil (
+            [&]
+            {
+                editor.grabKeyboardFocus();
+                return editor.hasKeyboardFocus (false);
+            }));
         editor.getPeer()->handleKeyPress (juce::KeyPress (key));
         pumpPendingMessages();
     }
