@@ -6,15 +6,7 @@
 # it to the field that had it before. In the copy, a component of the window that holds the
 # keyboard keeps it. Windows tells a window of its focus at once, inside the call that moves it.
 
-if(NOT LINUX)
-    return()
-endif()
-
-include(CorrectedCopy)
-
 block()
-    set(module "${JUCE_MODULES_DIR}/juce_gui_basics")
-    set(copies "${PROJECT_BINARY_DIR}/dependencies/juce_gui_basics")
     set(peer "windows/juce_ComponentPeer.cpp")
     set(restores "void ComponentPeer::handleFocusGain()\n{\n")
     set(keeps "${restores}\
@@ -22,24 +14,24 @@ block()
     if (component.hasKeyboardFocus (true))\n\
         return;\n\n")
 
-    file(READ "${module}/${peer}" text)
+    file(READ "${guiBasicsModule}/${peer}" text)
     pellucidor_replace_once(text "${restores}" "${keeps}")
 
     # The copy of the module's one source (cmake/NamedDisplayOnly.cmake) lies in the copies'
     # folder, and so takes a file it includes from there before the module's own.
     get_target_property(sources framework SOURCES)
 
-    if(NOT "${copies}/juce_gui_basics.cpp" IN_LIST sources)
+    if(NOT "${guiBasicsCopies}/juce_gui_basics.cpp" IN_LIST sources)
         message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE} needs the module's source to be compiled "
-                            "from ${copies}")
+                            "from ${guiBasicsCopies}")
     endif()
 
-    file(GENERATE OUTPUT "${copies}/${peer}" CONTENT "${text}")
+    file(GENERATE OUTPUT "${guiBasicsCopies}/${peer}" CONTENT "${text}")
 
     # Until the source has been compiled with the copy, neither the build nor a compiler cache knows
     # that a file there now comes before the module's; naming the folder changes the command.
-    set_property(SOURCE "${copies}/juce_gui_basics.cpp" APPEND PROPERTY
-                 OBJECT_DEPENDS "${copies}/${peer}")
-    set_property(SOURCE "${copies}/juce_gui_basics.cpp" APPEND PROPERTY
-                 INCLUDE_DIRECTORIES "${copies}")
+    set_property(SOURCE "${guiBasicsCopies}/juce_gui_basics.cpp" APPEND PROPERTY
+                 OBJECT_DEPENDS "${guiBasicsCopies}/${peer}")
+    set_property(SOURCE "${guiBasicsCopies}/juce_gui_basics.cpp" APPEND PROPERTY
+                 INCLUDE_DIRECTORIES "${guiBasicsCopies}")
 endblock()

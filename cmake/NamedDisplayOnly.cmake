@@ -11,19 +11,11 @@
 # creates the atoms of the protocols that a window announces itself, as Xlib does, and makes no
 # property request that names no atom.
 
-if(NOT LINUX)
-    return()
-endif()
-
-include(CorrectedCopy)
-
 block()
-    set(module "${JUCE_MODULES_DIR}/juce_gui_basics")
-    set(copies "${PROJECT_BINARY_DIR}/dependencies/juce_gui_basics")
     set(windowSystem "native/x11/juce_linux_XWindowSystem.cpp")
     set(dragAndDrop "native/x11/juce_linux_X11_DragAndDrop.cpp")
 
-    file(READ "${module}/${windowSystem}" text)
+    file(READ "${guiBasicsModule}/${windowSystem}" text)
     pellucidor_replace_once(text
         "    if (displayName.isEmpty())\n        displayName = \":0.0\";\n"
         "    if (displayName.isEmpty())\n        return false;\n")
@@ -47,29 +39,29 @@ block()
     if (property != None && type != None)
         X11Symbols::getInstance()->xChangeProperty (display, windowH, property, type, format, PropModeReplace, (const unsigned char*) data, numElements);
 ]=])
-    file(GENERATE OUTPUT "${copies}/${windowSystem}" CONTENT "${text}")
+    file(GENERATE OUTPUT "${guiBasicsCopies}/${windowSystem}" CONTENT "${text}")
 
     # A program that asks for the dragged data into no property is refused, not answered with one.
-    file(READ "${module}/${dragAndDrop}" text)
+    file(READ "${guiBasicsModule}/${dragAndDrop}" text)
     pellucidor_replace_once(text
         "        if (allowedTypes.contains (targetType))\n"
         "        if (allowedTypes.contains (targetType) && evt.xselectionrequest.property != None)\n")
-    file(GENERATE OUTPUT "${copies}/${dragAndDrop}" CONTENT "${text}")
+    file(GENERATE OUTPUT "${guiBasicsCopies}/${dragAndDrop}" CONTENT "${text}")
 
     # The module's one source includes the rest from its own folder; only these are the copy's.
-    file(READ "${module}/juce_gui_basics.cpp" unit)
+    file(READ "${guiBasicsModule}/juce_gui_basics.cpp" unit)
 
     foreach(corrected IN ITEMS "${windowSystem}" "${dragAndDrop}")
         pellucidor_replace_once(unit
-            "#include \"${corrected}\"" "#include \"${copies}/${corrected}\"")
+            "#include \"${corrected}\"" "#include \"${guiBasicsCopies}/${corrected}\"")
     endforeach()
 
-    file(GENERATE OUTPUT "${copies}/juce_gui_basics.cpp" CONTENT "${unit}")
-    set_source_files_properties("${copies}/juce_gui_basics.cpp" PROPERTIES
-                                INCLUDE_DIRECTORIES "${module}")
+    file(GENERATE OUTPUT "${guiBasicsCopies}/juce_gui_basics.cpp" CONTENT "${unit}")
+    set_source_files_properties("${guiBasicsCopies}/juce_gui_basics.cpp" PROPERTIES
+                                INCLUDE_DIRECTORIES "${guiBasicsModule}")
 
     get_target_property(sources framework SOURCES)
     list(TRANSFORM sources REPLACE ".*/juce_gui_basics/juce_gui_basics\\.cpp$"
-                                   "${copies}/juce_gui_basics.cpp")
+                                   "${guiBasicsCopies}/juce_gui_basics.cpp")
     set_target_properties(framework PROPERTIES SOURCES "${sources}")
 endblock()
