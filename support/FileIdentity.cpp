@@ -65,3 +65,33 @@ std::optional<FileIdentity> FileIdentity::ofEntry (const juce::File& file)
     return identify (file, false);
 #endif
 }
+
+juce::String foldFileNameCase (const juce::String& text)
+{
+    juce::String folded;
+    folded.preallocateBytes (text.getNumBytesAsUTF8());
+
+    for (auto character = text.getCharPointer(); ! character.isEmpty();)
+    {
+        switch (const auto code = character.getAndAdvance())
+        {
+            case 0x017f: folded << "s"; break; // long s
+            case 0x0130:
+            case 0x0131: folded << "i"; break; // dotted and dotless i
+            case 0x212a: folded << "k"; break; // Kelvin sign
+            case 0xfb00: folded << "ff"; break;
+            case 0xfb01: folded << "fi"; break;
+            case 0xfb02: folded << "fl"; break;
+            case 0xfb03: folded << "ffi"; break;
+            case 0xfb04: folded << "ffl"; break;
+            case 0xfb05:
+            case 0xfb06: folded << "st"; break;
+            default:
+                folded += code >= 'A' && code <= 'Z'
+                              ? static_cast<juce::juce_wchar> (code - 'A' + 'a')
+                              : code;
+        }
+    }
+
+    return folded;
+}

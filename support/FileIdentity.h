@@ -25,3 +25,8 @@ struct FileIdentity
     /** The same, except that a link at the path gives its own identity. */
     [[nodiscard]] static std::optional<FileIdentity> ofEntry (const juce::File&);
 };
+
+/** A name as a file system that ignores case may compare it: ASCII letters folded, and the few
+   other letters and ligatures that one such system or another folds onto ASCII ones. Names that
+   fold alike may name one file on such a disk. Any thread. */
+[[nodiscard]] juce::String foldFileNameCase (const juce::String&);

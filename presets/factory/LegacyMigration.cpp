@@ -3,6 +3,7 @@
 #include "presets/factory/Paths.h"
 #include "presets/format/PresetPaths.h"
 #include "presets/library/LineFile.h"
+#include "support/FileIdentity.h"
 
 #include <algorithm>
 #include <array>
@@ -223,8 +224,13 @@ StepFailure LegacyMigration::removeOld (const juce::File& file)
 
 bool LegacyMigration::isKeptInRoot (const juce::File& file) const
 {
-    return std::ranges::any_of (keptNames, [&] (const char* name)
-                                { return file == root.getChildFile (name); });
+    // On a disk that ignores case, another spelling of the name is the same file.
+    const auto inRoot = FileIdentity::of (file.getParentDirectory()) == FileIdentity::of (root);
+    const auto name = foldFileNameCase (file.getFileName());
+
+    return inRoot
+           && std::ranges::any_of (keptNames, [&] (const char* kept)
+                                   { return name == foldFileNameCase (kept); });
 }
 
 StepFailure LegacyMigration::addMarks (const juce::File& source, const juce::File& target)

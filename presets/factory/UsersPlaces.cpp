@@ -8,42 +8,9 @@
 
 namespace
 {
-/** Folds case as the file systems that ignore it may: ASCII letters, and the few other letters
-    and ligatures that one of them or another folds onto ASCII ones. The names compared with are
-    ASCII, so other letters need no folding. */
-juce::String foldCase (const juce::String& text)
-{
-    juce::String folded;
-    folded.preallocateBytes (text.getNumBytesAsUTF8());
-
-    for (auto character = text.getCharPointer(); ! character.isEmpty();)
-    {
-        switch (const auto code = character.getAndAdvance())
-        {
-            case 0x017f: folded << "s"; break; // long s
-            case 0x0130:
-            case 0x0131: folded << "i"; break; // dotted and dotless i
-            case 0x212a: folded << "k"; break; // Kelvin sign
-            case 0xfb00: folded << "ff"; break;
-            case 0xfb01: folded << "fi"; break;
-            case 0xfb02: folded << "fl"; break;
-            case 0xfb03: folded << "ffi"; break;
-            case 0xfb04: folded << "ffl"; break;
-            case 0xfb05:
-            case 0xfb06: folded << "st"; break;
-            default:
-                folded += code >= 'A' && code <= 'Z'
-                              ? static_cast<juce::juce_wchar> (code - 'A' + 'a')
-                              : code;
-        }
-    }
-
-    return folded;
-}
-
 juce::StringArray foldedNamesOf (const juce::String& relativePath)
 {
-    auto names = juce::StringArray::fromTokens (foldCase (relativePath), "/\\", "");
+    auto names = juce::StringArray::fromTokens (foldFileNameCase (relativePath), "/\\", "");
     names.removeEmptyStrings();
     return names;
 }
@@ -87,9 +54,10 @@ UsersPlaces::UsersPlaces (const FactoryFolders& folders)
         }
     }
 
-    knownFolders.push_back ({ foldCase (root.getFullPathName()), FileIdentity::of (root), inRoot });
     knownFolders.push_back (
-        { foldCase (product.getFullPathName()), FileIdentity::of (product), inProduct });
+        { foldFileNameCase (root.getFullPathName()), FileIdentity::of (root), inRoot });
+    knownFolders.push_back (
+        { foldFileNameCase (product.getFullPathName()), FileIdentity::of (product), inProduct });
 
     // What exists already is known by its identity, wherever a path to it comes from.
     auto existing = juce::Array { product.getChildFile (legacyBackupFolderName) };
@@ -151,7 +119,7 @@ bool UsersPlaces::anyPlaceFrom (const juce::File& file, Test&& test) const
     {
         const auto identity =
             current == file ? FileIdentity::ofEntry (current) : FileIdentity::of (current);
-        const auto spelling = foldCase (current.getFullPathName());
+        const auto spelling = foldFileNameCase (current.getFullPathName());
 
         for (const auto& known : knownFolders)
             if ((identity && identity == known.identity) || spelling == known.foldedPath)
@@ -162,7 +130,7 @@ bool UsersPlaces::anyPlaceFrom (const juce::File& file, Test&& test) const
         if (current.getParentDirectory() == current || ! isInside (current.getParentDirectory()))
             return false;
 
-        rest.insert (0, foldCase (current.getFileName()));
+        rest.insert (0, foldFileNameCase (current.getFileName()));
     }
 }
 

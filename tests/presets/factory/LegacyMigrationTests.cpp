@@ -1,5 +1,6 @@
 #include "presets/factory/LegacyMigration.h"
 
+#include "tests/helpers/Mounts.h"
 #include "tests/presets/factory/FactoryScene.h"
 
 namespace
@@ -153,6 +154,33 @@ TEST_F (Migration, BacksUpEachFolderOnceHoweverManyLinksLeadToIt)
     auto backup = oldLayout;
     backup[juce::String::repeatedString ("A/", levels).toStdString() + "Deep.qnel"] = "deep";
     EXPECT_EQ (read ("Product/Old Presets"), backup);
+}
+#endif
+
+#if JUCE_LINUX
+// On a disk that ignores case, such as a USB disk, the marks and the default that the library reads
+// may be spelled otherwise, as another program wrote them.
+TEST (MigrationOnACaseIgnoringDisk, KeepsTheMarksAndTheDefaultHoweverTheirNamesAreSpelled)
+{
+    const TemporaryFolder imageFolder;
+    FactoryScene scene;
+    const auto disk =
+        Mount::caseIgnoringDisk (imageFolder / "disk.img", scene.folders.productFolder);
+
+    if (! disk.isMounted())
+        GTEST_SKIP() << disk.getProblem();
+
+    scene.stageMigration();
+    const auto root = scene.folders.presetRoot;
+    ASSERT_TRUE (root.getChildFile (".favorites").deleteFile());
+    ASSERT_TRUE (root.getChildFile (".default").deleteRecursively());
+    scene.write ("Product/Presets",
+                 { { ".Favorites", "favourites" }, { ".DEFAULT/default.qnel", "default" } });
+
+    EXPECT_EQ (scene.run().state, SyncState::synced);
+
+    EXPECT_EQ (root.getChildFile (".favorites").loadFileAsString(), "favourites");
+    EXPECT_EQ (root.getChildFile (".default/default.qnel").loadFileAsString(), "default");
 }
 #endif
 
