@@ -26,6 +26,9 @@ void VerdantinePresetManager::loadPreset (std::shared_ptr<Preset> preset,
             owner.getInstanceProperties().setValue (lastLoadedAuthorKey, loaded->getAuthor());
     }
 
+    // The values that the load set, and any change before them, are told below as the new
+    // preset's. Left counted, they would reach the listeners later as a change of the user's.
+    unreportedChanges = 0;
     notify (&Listener::currentPresetChanged);
     clearModified();
     slots->storeInActive (owner.getProcessorState());

@@ -39,6 +39,11 @@ TEST_F (PresetLoading, ALoadAppliesTheSoundAndClearsTheFlags)
     EXPECT_FLOAT_EQ (*owner.scale, 2.0f);
     EXPECT_FALSE (manager.isPresetModified() || manager.isRandomised() || manager.areSlotsEqual());
 
+    // What the load itself set is no change of the user's, before or after the listeners heard
+    // of the load.
+    changeSound (3.0f);
+    EXPECT_EQ (instance->heard(), "modified slots");
+
     manager.loadPreset (instance->find ("B"), false, true);
     EXPECT_EQ (owner.getInstanceProperties().getValue ("last_loaded_preset_author"), "Amy");
 }
