@@ -2,8 +2,8 @@
 #
 # Its process call goes through a guard of ours first (plugin/vst3), since it copies a block longer
 # than the host announced past the end of its buffers, and since it lets a host deactivate the
-# processor or set up its processing on one thread while another is in a process call, which then
-# uses buffers that the wrapper and the processor free and make anew.
+# processor, set up its processing or switch a bus on one thread while another is in a process call,
+# which then uses buffers and channel maps that the wrapper and the processor free and make anew.
 #
 # On Linux, its editors share one handler for the host's run loop, which counts the editors attached
 # to each loop. Removing an editor took every count of its loop away, not one. Where a host gives all
@@ -23,8 +23,9 @@ hostRunLoops.erase (one);")
 
     # Its process call goes through a guard of ours, which hands it no block longer than it
     # prepared for and no audio while it is inactive, or while another thread activates,
-    # deactivates or sets up the processing: then the host's input is passed through. Those calls
-    # wait for a process call under way to leave; a process call never waits.
+    # deactivates or sets up the processing, or switches a bus on or off: then the host's input is
+    # passed through. Those calls wait for a process call under way to leave; a process call never
+    # waits.
     string(PREPEND text "#include \"plugin/ProcessingGate.h\"\n")
     set(component "class JuceVST3Component : public Vst::IComponent,")
     pellucidor_replace_once(text "${component}"
@@ -46,8 +47,14 @@ hostRunLoops.erase (one);")
     tresult processWithinBlockLength (Vst::ProcessData& data)
 ")
 
+    set(activateBus "activateBus (Vst::MediaType type,
+                                    Vst::BusDirection dir,
+                                    Steinberg::int32 index,
+                                    TBool state)")
+
     foreach(changesProcessing IN ITEMS "setActive (TBool state)"
-                                       "setupProcessing (Vst::ProcessSetup& newSetup)")
+                                       "setupProcessing (Vst::ProcessSetup& newSetup)"
+                                       "${activateBus}")
         set(opening "    tresult PLUGIN_API ${changesProcessing} override\n    {\n")
         set(hold "        const ProcessingGate::Hold hold (processingGate);\n")
         pellucidor_replace_once(text "${opening}" "${opening}${hold}")

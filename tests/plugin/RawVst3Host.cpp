@@ -130,6 +130,11 @@ Steinberg::tresult RawVst3Host::setProcessing (bool processing)
     return processor->setProcessing (processing);
 }
 
+Steinberg::tresult RawVst3Host::activateBus (Vst::BusDirection direction, int bus, bool active)
+{
+    return component->activateBus (Vst::kAudio, direction, bus, active);
+}
+
 Steinberg::tresult
 RawVst3Host::process (float* const* inputList, float* const* outputList, int frames)
 {

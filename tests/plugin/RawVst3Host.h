@@ -27,6 +27,7 @@ public:
     Steinberg::tresult setupProcessing (double sampleRate, int maximumBlockLength);
     Steinberg::tresult setActive (bool active);
     Steinberg::tresult setProcessing (bool processing);
+    Steinberg::tresult activateBus (Steinberg::Vst::BusDirection, int bus, bool active);
 
     /** The host's channels in the order of its buses: inputs first the main pair, then the
         sidechain. */

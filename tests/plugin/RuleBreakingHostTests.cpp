@@ -293,7 +293,8 @@ void startVst3 (RawVst3Host& host, int blockLength)
     ASSERT_EQ (host.setProcessing (true), Steinberg::kResultTrue);
 }
 
-// The framework's hosts make these calls under a lock of their own; a host need not.
+// The framework's hosts make these calls under a lock of their own; a host need not. Nor do all
+// hosts wait until the processor is inactive before they switch the sidechain off or on.
 TEST (RuleBreakingVst3HostThreads, DeactivatesAndSetsUpWhileAnotherThreadProcesses)
 {
     RawVst3Host host;
@@ -325,6 +326,8 @@ TEST (RuleBreakingVst3HostThreads, DeactivatesAndSetsUpWhileAnotherThreadProcess
         const auto each = static_cast<size_t> (round) % rates.size();
         audio.awaitNextCall();
         host.setupProcessing (rates[each], 256 << each);
+        audio.awaitNextCall();
+        host.activateBus (Steinberg::Vst::kInput, 1, round % 2 != 0);
         audio.awaitNextCall();
         host.setProcessing (false);
         host.setActive (false);
