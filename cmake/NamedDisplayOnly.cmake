@@ -10,6 +10,12 @@
 # server answers BadAtom, and a host that leaves X errors to Xlib's default handler exits. The copy
 # creates the atoms of the protocols that a window announces itself, as Xlib does, and makes no
 # property request that names no atom.
+#
+# While Xlib waits for the answer to a request, it reads the events that the server sent before it
+# into a queue of its own, where the connection no longer shows them; the event loop, the host's
+# included, looks only at the connection. Such an event waited for the next one to arrive, and a
+# request to close a window, a key or a click in an idle host waited for ever. In the copy, whoever
+# lets go of the display with events in its queue has a message handle them.
 
 block()
     set(windowSystem "native/x11/juce_linux_XWindowSystem.cpp")
@@ -39,6 +45,48 @@ block()
     if (property != None && type != None)
         X11Symbols::getInstance()->xChangeProperty (display, windowH, property, type, format, PropModeReplace, (const unsigned char*) data, numElements);
 ]=])
+    pellucidor_replace_once(text [=[
+XWindowSystemUtilities::ScopedXLock::~ScopedXLock()
+{
+    if (auto* xWindow = XWindowSystem::getInstanceWithoutCreating())
+        if (auto* d = xWindow->getDisplay())
+            X11Symbols::getInstance()->xUnlockDisplay (d);
+}
+]=] [=[
+// Any thread, with the display locked. At most one message is on its way.
+static void handleQueuedEventsSoon (::Display* display)
+{
+    static std::atomic<bool> messagePosted { false };
+
+    if (X11Symbols::getInstance()->xEventsQueued (display, QueuedAlready) <= 0
+        || messagePosted.exchange (true))
+        return;
+
+    const auto posted = MessageManager::callAsync ([]
+    {
+        messagePosted = false;
+
+        if (auto* xWindow = XWindowSystem::getInstanceWithoutCreating())
+            if (auto* d = xWindow->getDisplay())
+                LinuxEventLoopInternal::invokeEventLoopCallbackForFd (
+                    X11Symbols::getInstance()->xConnectionNumber (d));
+    });
+
+    if (! posted)
+        messagePosted = false;
+}
+
+XWindowSystemUtilities::ScopedXLock::~ScopedXLock()
+{
+    if (auto* xWindow = XWindowSystem::getInstanceWithoutCreating())
+        if (auto* d = xWindow->getDisplay())
+        {
+            handleQueuedEventsSoon (d);
+            X11Symbols::getInstance()->xUnlockDisplay (d);
+        }
+}
+]=])
+    string(PREPEND text "#include <juce_events/native/juce_linux_EventLoopInternal.h>\n")
     file(GENERATE OUTPUT "${guiBasicsCopies}/${windowSystem}" CONTENT "${text}")
 
     # A program that asks for the dragged data into no property is refused, not answered with one.
