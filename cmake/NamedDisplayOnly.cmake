@@ -53,7 +53,8 @@ XWindowSystemUtilities::ScopedXLock::~ScopedXLock()
             X11Symbols::getInstance()->xUnlockDisplay (d);
 }
 ]=] [=[
-// Any thread, with the display locked. At most one message is on its way.
+// Any thread, with the display locked. At most one message is on its way, and one that is thrown
+// away unread, as the message manager goes, lets the next be posted.
 static void handleQueuedEventsSoon (::Display* display)
 {
     static std::atomic<bool> messagePosted { false };
@@ -62,7 +63,12 @@ static void handleQueuedEventsSoon (::Display* display)
         || messagePosted.exchange (true))
         return;
 
-    const auto posted = MessageManager::callAsync ([]
+    struct Posted
+    {
+        ~Posted() { messagePosted = false; }
+    };
+
+    MessageManager::callAsync ([posted = std::make_shared<Posted>()]
     {
         messagePosted = false;
 
@@ -71,9 +77,6 @@ static void handleQueuedEventsSoon (::Display* display)
                 LinuxEventLoopInternal::invokeEventLoopCallbackForFd (
                     X11Symbols::getInstance()->xConnectionNumber (d));
     });
-
-    if (! posted)
-        messagePosted = false;
 }
 
 XWindowSystemUtilities::ScopedXLock::~ScopedXLock()
