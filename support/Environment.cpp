@@ -9,7 +9,13 @@ Environment Environment::ofThisMachine()
                  File::getSpecialLocation (File::commonApplicationDataDirectory),
              .temporaryFolder = File::getSpecialLocation (File::tempDirectory),
              .updateServer = PELLUCIDOR_UPDATE_SERVER,
-             .fallbackUpdateServer = PELLUCIDOR_UPDATE_FALLBACK_SERVER };
+             .fallbackUpdateServer = PELLUCIDOR_UPDATE_FALLBACK_SERVER,
+             .installLockName = getInstallLockName (product::name) };
+}
+
+juce::String Environment::getInstallLockName (juce::StringRef productName)
+{
+    return "VD_FactorySync_" + juce::String (productName);
 }
 
 juce::File Environment::getCompanyFolder() const

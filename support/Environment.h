@@ -15,8 +15,15 @@ struct Environment
     juce::String updateServer;
     juce::String fallbackUpdateServer;
 
-    /** The user's real folders and the servers that the build was configured with. */
+    /** Keeps installations of factory content apart, across every process of the machine. */
+    juce::String installLockName;
+
+    /** The user's real folders, the servers that the build was configured with, and the lock that
+        every version of the product takes. */
     [[nodiscard]] static Environment ofThisMachine();
+
+    /** The name that the product's installations share. */
+    [[nodiscard]] static juce::String getInstallLockName (juce::StringRef productName);
 
     [[nodiscard]] juce::File getCompanyFolder() const;
     [[nodiscard]] juce::File getProductFolder (juce::StringRef productName = product::name) const;

@@ -285,7 +285,7 @@ private:
     const std::atomic<bool>& cancelRequested;
     const FactoryFolders& folders = job.folders;
     FileOperations& files = job.files;
-    MachineWideLock lock { "VD_FactorySync_" + job.productName };
+    MachineWideLock lock { job.lockName };
     SyncLog log { folders, job.productName };
     FactorySyncResult result;
 };
@@ -293,6 +293,7 @@ private:
 FactorySync::FactorySync (const Environment& environment, FileOperations& fileOperations)
     : FactorySync (foldersOf (environment), product::name, fileOperations)
 {
+    lockName = environment.installLockName;
 }
 
 FactorySync::FactorySync (FactoryFolders foldersToUse,
@@ -301,6 +302,7 @@ FactorySync::FactorySync (FactoryFolders foldersToUse,
                           std::chrono::milliseconds timeout)
     : folders (std::move (foldersToUse)),
       productName (std::move (product)),
+      lockName (Environment::getInstallLockName (productName)),
       files (fileOperations),
       lockTimeout (timeout)
 {

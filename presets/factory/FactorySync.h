@@ -19,7 +19,8 @@ class FactorySync
 public:
     static constexpr std::chrono::milliseconds defaultLockTimeout { 10000 };
 
-    /** Construction touches no file. */
+    /** Construction touches no file. The second form takes the lock that the product of that name
+        takes. */
     explicit FactorySync (const Environment&, FileOperations& = FileOperations::real());
     FactorySync (FactoryFolders,
                  juce::String productName,
@@ -39,6 +40,7 @@ private:
 
     FactoryFolders folders;
     juce::String productName;
+    juce::String lockName;
     FileOperations& files;
     std::chrono::milliseconds lockTimeout;
 };

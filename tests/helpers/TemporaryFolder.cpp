@@ -45,5 +45,9 @@ Environment TemporaryFolder::getEnvironment (const juce::File& made)
              .commonApplicationDataFolder = made.getChildFile ("Common"),
              .temporaryFolder = temporaryFolder,
              .updateServer = "http://127.0.0.1:1",
-             .fallbackUpdateServer = "http://127.0.0.1:1" };
+             .fallbackUpdateServer = "http://127.0.0.1:1",
+             // The folder's own, so that neither a user's instances nor another run of the tests
+             // can make an installation here wait.
+             .installLockName = Environment::getInstallLockName (product::name) + "-"
+                                + juce::String::toHexString (made.getFullPathName().hashCode64()) };
 }

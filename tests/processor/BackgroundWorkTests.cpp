@@ -27,7 +27,7 @@ TEST (BackgroundWork, DeletionDoesNotSitOutTheWaitForAnotherInstallation)
                   R"({"folder_name": "Pellucidor", "payload_version": "1"})");
     environment.getPresetRoot().createDirectory();
 
-    MachineWideLock lock ("VD_FactorySync_Pellucidor");
+    MachineWideLock lock (environment.installLockName);
     ASSERT_TRUE (lock.enter (std::chrono::minutes (5), std::atomic (false)));
 
     std::make_unique<PellucidorProcessor> (environment).reset();

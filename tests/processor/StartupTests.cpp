@@ -36,7 +36,7 @@ TEST_F (ProcessorStartup, DeletionDoesNotSitOutAnotherInstancesInstallation)
     folder.write (environment.getStagingFolder().getChildFile ("payload.json").getFullPathName(),
                   R"({"folder_name": "Pellucidor", "payload_version": "2"})");
 
-    MachineWideLock lock ("VD_FactorySync_Pellucidor");
+    MachineWideLock lock (environment.installLockName);
     ASSERT_TRUE (lock.enter (std::chrono::minutes (5), std::atomic<bool> { false }));
 
     {
