@@ -203,19 +203,26 @@ TEST_F (CaseIgnoringDocuments, FactoryContentIsInstalledThereUnderAnySpelling)
     EXPECT_EQ (scene.read ("Product"), expected);
 }
 
+/** The user's folder and the preset root, shown again at Product/Docs/Mirror and Docs/Root. */
 class BoundIntoTheProductFolder : public testing::Test
 {
 protected:
-    /** Shows the folder, which is created, at Product/Docs/<name> too. */
-    void bind (const juce::String& folder, const juce::String& name)
+    void SetUp() override
     {
-        const auto source = scene.folder / folder;
-        const auto mountPoint = scene.folder / ("Product/Docs/" + name);
-        ASSERT_TRUE (source.createDirectory().wasOk() && mountPoint.createDirectory().wasOk());
-        mounts.push_back (Mount::bind (source, mountPoint));
+        scene.write ("Product", usersLibrary);
 
-        if (! mounts.back().isMounted())
-            GTEST_SKIP() << mounts.back().getProblem();
+        for (const auto& [folder, name] : { std::pair ("Product/Presets/User", "Mirror"),
+                                            std::pair ("Product/Presets", "Root") })
+        {
+            const auto source = scene.folder / folder;
+            const auto mountPoint = scene.folder / (juce::String ("Product/Docs/") + name);
+            ASSERT_TRUE (source.createDirectory().wasOk() && mountPoint.createDirectory().wasOk());
+            mounts.push_back (Mount::bind (source, mountPoint));
+
+            // A skip here, unlike one in a helper of the test's, ends the whole test.
+            if (! mounts.back().isMounted())
+                GTEST_SKIP() << mounts.back().getProblem();
+        }
     }
 
     FactoryScene scene;
@@ -224,9 +231,6 @@ protected:
 
 TEST_F (BoundIntoTheProductFolder, NoEntryReachesTheUsersPlacesThroughTheMount)
 {
-    scene.write ("Product", usersLibrary);
-    bind ("Product/Presets/User", "Mirror");
-    bind ("Product/Presets", "Root");
     scene.write ("Staging", { { "Docs/Mirror/Mine.vtn", "overwritten" },
                               { "Docs/Root/.default/default.vtn", "overwritten" } });
 
