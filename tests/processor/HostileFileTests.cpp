@@ -117,12 +117,18 @@ TEST_F (HostileFiles, AnotherUserRacingALinkAtTheSharedLogNeverReachesTheUsersFi
     const std::string name =
         shared.getChildFile ("VerdantineAudio-Pellucidor-sync.log").getFullPathName().toStdString();
 
+    // The folder is the other user's, so the kernel follows that user's links in it, and that user
+    // may remove the user's log too: the racer only ever adds its link, and never takes a log away.
     const secondUser::Process racer ([&] { symlink (target.c_str(), name.c_str()); });
     ASSERT_TRUE (racer.isRunning());
     const ObeyedPermissions obeyed;
 
     for (int started = 0; started < 30 && ! HasFailure(); ++started)
     {
+        // Once a start has made the log, the other user can't take its name again: free it for
+        // each start to race anew, whoever won the last.
+        unlink (name.c_str());
+
         const auto result = start()->getPresetManager().getLastSyncResult();
         const auto log = juce::File (result.logFile).loadFileAsString();
 
