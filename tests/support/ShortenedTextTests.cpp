@@ -27,4 +27,18 @@ TEST (ShortenedText, KeepsBothEndsOfWhatIsLong)
     EXPECT_EQ (shortenedPath (home.getChildFile ("Presets")),
                home.getChildFile ("Presets").getFullPathName());
 }
+
+TEST (ShortenedText, AnEllipsisInAFoldersOwnNameIsKeptAsItIs)
+{
+    const juce::File home ("/home/u");
+    const auto named = "Drums" + ellipsis + "Kicks";
+
+    EXPECT_EQ (shortenedPath (home.getChildFile ("Presets/" + named + "/Snare")),
+               home.getChildFile ("Presets/" + named + "/Snare").getFullPathName());
+    EXPECT_EQ (shortenedPath (home.getChildFile ("a folder of a great length/" + named
+                                                 + "/and another/Pellucidor/Presets/User")),
+               home.getFullPathName()
+                   + juce::String ("/" + ellipsis + "/Pellucidor/Presets/User")
+                         .replace ("/", juce::File::getSeparatorString()));
+}
 } // namespace
