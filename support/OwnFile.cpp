@@ -291,11 +291,12 @@ appendToOwnFile (const juce::File& file, std::string_view bytes, juce::int64 sta
         auto created = true;
         Descriptor opened (::open (path, flags | O_CREAT | O_EXCL, 0600));
 
-        // Without waiting for a reader of a pipe, which the check below then refuses.
+        // Without waiting for a reader of a pipe, which the check below then refuses. The name may
+        // have gone in the meantime, and is then made afresh.
         if (! opened.isOpen() && errno == EEXIST)
         {
             created = false;
-            opened.reset (::open (path, flags | O_NONBLOCK));
+            opened.reset (::open (path, flags | O_CREAT | O_NONBLOCK, 0600));
         }
 
         const auto openError = errno;
