@@ -72,6 +72,51 @@ TEST_F (HostProgram, RendersInLineWithTheInputFromItsFirstSample)
     EXPECT_LT (differenceFromInput (-6.0f), 1.0e-3f);
 }
 
+TEST_F (HostProgram, WritesTheHeaderThatAFileOfFloatsHas)
+{
+    input.write (output);
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (output.loadFileAsData (bytes));
+    const auto* data = static_cast<const char*> (bytes.getData());
+    const auto number = [&] (size_t offset, size_t size)
+    {
+        juce::uint32 value = 0;
+
+        for (size_t index = size; index-- > 0;)
+            value = (value << 8) | static_cast<juce::uint8> (data[offset + index]);
+
+        return value;
+    };
+
+    const auto frames = static_cast<juce::uint32> (input.samples.getNumSamples());
+    ASSERT_EQ (bytes.getSize(), 58 + frames * 8);
+    EXPECT_EQ (std::string (data, 4), "RIFF");
+    EXPECT_EQ (std::string (data + 8, 8), "WAVEfmt ");
+    EXPECT_EQ (number (4, 4), bytes.getSize() - 8);
+    EXPECT_EQ (number (16, 4), 18u);
+    EXPECT_EQ (number (20, 2), 3u); // floating point
+    EXPECT_EQ (number (22, 2), 2u);
+    EXPECT_EQ (number (24, 4), 44100u);
+    EXPECT_EQ (number (28, 4), 44100u * 8);
+    EXPECT_EQ (number (32, 2), 8u);
+    EXPECT_EQ (number (34, 2), 32u);
+    EXPECT_EQ (number (36, 2), 0u); // no further format bytes
+    EXPECT_EQ (std::string (data + 38, 4), "fact");
+    EXPECT_EQ (number (42, 4), 4u);
+    EXPECT_EQ (number (46, 4), frames);
+    EXPECT_EQ (std::string (data + 50, 4), "data");
+    EXPECT_EQ (number (54, 4), frames * 8);
+
+    const auto read = Sound::read (output);
+    ASSERT_EQ (read.samples.getNumSamples(), input.samples.getNumSamples());
+    EXPECT_EQ (read.sampleRate, 44100.0);
+
+    for (int channel = 0; channel < 2; ++channel)
+        EXPECT_TRUE (std::equal (read.samples.getReadPointer (channel),
+                                 read.samples.getReadPointer (channel) + frames,
+                                 input.samples.getReadPointer (channel)));
+}
+
 TEST_F (HostProgram, TakesTheEnvelopesFromTheSidechainFile)
 {
     auto key = input;

@@ -78,21 +78,39 @@ Sound Sound::read (const juce::File& file)
 
 void Sound::write (const juce::File& file) const
 {
-    juce::MemoryBlock bytes;
+    // The framework's writer leaves out what a WAV file of floats has: the format chunk's extension
+    // size, and the fact chunk with the number of frames.
+    constexpr juce::uint16 floatingPoint = 3;
+    constexpr juce::uint16 bytesPerSample = 4;
+    const auto channels = static_cast<juce::uint16> (samples.getNumChannels());
+    const auto frames = static_cast<juce::uint32> (samples.getNumSamples());
+    const auto rate = static_cast<juce::uint32> (juce::roundToInt (sampleRate));
+    const auto frameBytes = static_cast<juce::uint16> (channels * bytesPerSample);
+    const auto dataBytes = frames * frameBytes;
 
-    {
-        auto stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
-        const std::unique_ptr<juce::AudioFormatWriter> writer (
-            juce::WavAudioFormat().createWriterFor (
-                stream.release(), sampleRate, static_cast<unsigned> (samples.getNumChannels()), 32,
-                {}, 0));
+    juce::MemoryOutputStream bytes;
+    bytes.write ("RIFF", 4);
+    bytes.writeInt (static_cast<int> (4 + (8 + 18) + (8 + 4) + (8 + dataBytes)));
+    bytes.write ("WAVEfmt ", 8);
+    bytes.writeInt (18);
+    bytes.writeShort (static_cast<short> (floatingPoint));
+    bytes.writeShort (static_cast<short> (channels));
+    bytes.writeInt (static_cast<int> (rate));
+    bytes.writeInt (static_cast<int> (rate * frameBytes));
+    bytes.writeShort (static_cast<short> (frameBytes));
+    bytes.writeShort (static_cast<short> (bytesPerSample * 8));
+    bytes.writeShort (0);
+    bytes.write ("fact", 4);
+    bytes.writeInt (4);
+    bytes.writeInt (static_cast<int> (frames));
+    bytes.write ("data", 4);
+    bytes.writeInt (static_cast<int> (dataBytes));
 
-        if (writer == nullptr
-            || ! writer->writeFromAudioSampleBuffer (samples, 0, samples.getNumSamples()))
-            throw HostError ("Cannot encode " + file.getFullPathName());
-    }
+    for (int frame = 0; frame < samples.getNumSamples(); ++frame)
+        for (int channel = 0; channel < samples.getNumChannels(); ++channel)
+            bytes.writeFloat (samples.getSample (channel, frame));
 
-    if (const auto result = writeAtomically (file, bytes.getData(), bytes.getSize());
+    if (const auto result = writeAtomically (file, bytes.getData(), bytes.getDataSize());
         result.failed())
         throw HostError ("Cannot write " + file.getFullPathName() + ": "
                          + result.getErrorMessage());
