@@ -18,14 +18,15 @@ protected:
 
     HostProgram() { input.write (folder / "in.wav"); }
 
-    /** Runs the program with "--out" and the arguments; "@" stands for the test's folder. */
+    /** Runs the program with "--out" and the arguments, of which one in quotes may hold spaces;
+        "@" stands for the test's folder. */
     Outcome run (const juce::String& arguments)
     {
         juce::StringArray command { builtFiles::getHostProgram().getFullPathName(), "--out",
                                     output.getFullPathName() };
 
-        for (const auto& argument : juce::StringArray::fromTokens (arguments, false))
-            command.add (argument.replace ("@", folder.get().getFullPathName()));
+        for (const auto& argument : juce::StringArray::fromTokens (arguments, true))
+            command.add (argument.unquoted().replace ("@", folder.get().getFullPathName()));
 
         juce::ChildProcess process;
         EXPECT_TRUE (process.start (command));
@@ -186,13 +187,14 @@ TEST_F (HostProgram, RefusesInOneLineAndWritesNothing)
         EXPECT_FALSE (output.exists());
     }
 }
-TEST_F (HostProgram, TellsWhatSetTakes)
+TEST_F (HostProgram, TellsWhatSetTakesByTheNamesThatTheEditorShows)
 {
-    const auto shows =
-        [] (const juce::StringArray& lines, const char* identifier, const char* values)
+    const auto shows = [] (const juce::StringArray& lines, const char* identifier, const char* name,
+                           const char* values)
     {
         return lines.strings.contains (juce::String ("  ")
-                                       + juce::String (identifier).paddedRight (' ', 16) + values);
+                                       + juce::String (identifier).paddedRight (' ', 16)
+                                       + juce::String (name).paddedRight (' ', 26) + values);
     };
 
     for (const auto* asking : { "--help", "--set attack=6" })
@@ -200,12 +202,38 @@ TEST_F (HostProgram, TellsWhatSetTakes)
         SCOPED_TRACE (asking);
         const auto [exitCode, lines] = run (asking);
         EXPECT_EQ (exitCode, juce::String (asking) == "--help" ? 0u : 1u);
-        EXPECT_TRUE (shows (lines, "attacklevel", "-100 to 12 dB")) << lines.joinIntoString ("\n");
-        EXPECT_TRUE (shows (lines, "SDactive", "on or off"));
-        EXPECT_TRUE (shows (lines, "separation", "1 to 100 %"));
+        EXPECT_TRUE (shows (lines, "attacklevel", "Smack", "-100 to 12 dB"))
+            << lines.joinIntoString ("\n");
+        EXPECT_TRUE (shows (lines, "roomlevel", "Air", "-100 to 12 dB"));
+        EXPECT_TRUE (shows (lines, "roomsolo", "Air's S", "on or off"));
+        EXPECT_TRUE (shows (lines, "SDactive", "Limiter", "on or off"));
+        EXPECT_TRUE (shows (lines, "SDthresh", "Thresh", "-12 to 12 dB"));
+        EXPECT_TRUE (shows (lines, "linkamt", "Link", "0 to 100 %"));
+        EXPECT_TRUE (shows (lines, "separation", "Separation", "1 to 100 %"));
+
+        // Every parameter has its name; the list ends the text, and the master switch is first.
+        const auto first = lines.indexOf ("  active          Active                    on or off");
+        ASSERT_GE (first, 0);
+
+        for (const auto& line :
+             juce::StringArray (lines.strings.data() + first, lines.size() - first))
+            EXPECT_NE (line.substring (18, 44).trim(), "") << line;
     }
 
     const auto refusal = run ("--set attacklevel=13").lines[0];
     EXPECT_TRUE (refusal.endsWith ("which takes -100 to 12 dB")) << refusal;
+
+    // A value may come with its unit, as the list shows it, but only with that unit.
+    for (const auto* value : { "-6dB", "-6 dB", "-6 DB", "-6" })
+    {
+        SCOPED_TRACE (value);
+        ASSERT_EQ (run (juce::String ("@/in.wav --set mix=0 --set \"outputlevel=") + value + "\"")
+                       .exitCode,
+                   0u);
+        EXPECT_LT (differenceFromInput (-6.0f), 1.0e-3f);
+    }
+
+    for (const auto* value : { "mix=50dB", "outputlevel=-6%", "outputlevel=dB" })
+        EXPECT_EQ (run (juce::String ("--set ") + value).exitCode, 1u) << value;
 }
 } // namespace

@@ -83,15 +83,22 @@ std::optional<double> readValue (const juce::AudioProcessorParameter& parameter,
         && positions.contains (parameter.getCurrentValueAsText(), true))
         return positions.indexOf (text, true);
 
-    const auto digits = text.trimCharactersAtStart ("+").toStdString();
-    const auto* const end = digits.data() + digits.size();
-    double number = 0.0;
+    // A number may come with the parameter's unit, as the list shows it: "6dB", "6 dB", "50%".
+    auto number = text;
 
-    if (const auto [stop, error] = std::from_chars (digits.data(), end, number);
-        error != std::errc() || stop != end || ! std::isfinite (number))
+    if (const auto unit = parameter.getLabel();
+        unit.isNotEmpty() && number.endsWithIgnoreCase (unit))
+        number = number.dropLastCharacters (unit.length()).trimEnd();
+
+    const auto digits = number.trimCharactersAtStart ("+").toStdString();
+    const auto* const end = digits.data() + digits.size();
+    double value = 0.0;
+
+    if (const auto [stop, error] = std::from_chars (digits.data(), end, value);
+        error != std::errc() || stop != end || ! std::isfinite (value))
         return std::nullopt;
 
-    return number;
+    return value;
 }
 } // namespace
 

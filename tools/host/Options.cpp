@@ -11,7 +11,7 @@ Opens the editor and loops IN.wav, or a drum loop, through the plug-in.
 
   --out OUT.wav        render into this file instead; needs no display
   --sidechain KEY.wav  feed this to the sidechain input and switch the sidechain on
-  --set NAME=VALUE     set parameters, such as attacklevel=6 or SDactive=on
+  --set NAME=VALUE     set parameters, such as attacklevel=6dB or SDactive=on
   --plugin FILE        load this VST3 or VST2 instead of the VST3 just built
 )";
 

@@ -1,5 +1,7 @@
 #include "tools/host/ParameterList.h"
 
+#include <map>
+
 namespace
 {
 constexpr double beyondAnyRange = 1.0e9;
@@ -39,12 +41,54 @@ juce::String describeValues (HostedPlugin& plugin, const juce::String& identifie
     return (toText (lowest) + " to " + toText (highest) + " " + parameter.getLabel()).trimEnd();
 }
 
+juce::String getShownName (const juce::String& identifier)
+{
+    static const std::map<juce::String, juce::String> names {
+        { "active", "Active" },
+        { "useOGL", "OpenGL (settings)" },
+        { "showmeters", "Show meters (settings)" },
+        { "meterbrightness", "the waveform's brightness" },
+        { "colorscheme", "Color scheme (settings)" },
+        { "uiscale", "the window's size" },
+        { "inputlevel", "Input" },
+        { "outputlevel", "Output" },
+        { "mix", "Mix" },
+        { "delta", juce::String::fromUTF8 ("\xe2\x88\x86") },
+        { "sidechain", "Sidechain" },
+        { "linkamt", "Link" },
+        { "SDactive", "Limiter" },
+        { "SDthresh", "Thresh" },
+        { "separation", "Separation" },
+    };
+
+    if (const auto found = names.find (identifier); found != names.end())
+        return found->second;
+
+    // The four portions, each with its fader, its switch, and its M and S.
+    static const std::map<juce::String, juce::String> portions {
+        { "attack", "Smack" }, { "punch", "Punch" }, { "body", "Body" }, { "room", "Air" }
+    };
+    static const std::map<juce::String, juce::String> controls {
+        { "level", "" }, { "active", "'s switch" }, { "mute", "'s M" }, { "solo", "'s S" }
+    };
+
+    for (const auto& [portion, shown] : portions)
+        if (identifier.startsWith (portion))
+            if (const auto control = controls.find (identifier.substring (portion.length()));
+                control != controls.end())
+                return shown + control->second;
+
+    return {};
+}
+
 juce::String listParameters (HostedPlugin& plugin)
 {
     juce::StringArray lines;
 
     for (const auto& identifier : plugin.getParameterIdentifiers())
-        lines.add ("  " + identifier.paddedRight (' ', 16) + describeValues (plugin, identifier));
+        lines.add ("  " + identifier.paddedRight (' ', 16)
+                   + getShownName (identifier).paddedRight (' ', 26)
+                   + describeValues (plugin, identifier));
 
     return lines.joinIntoString ("\n");
 }

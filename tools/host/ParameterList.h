@@ -10,5 +10,8 @@
 /** The choices, "on or off", or the range in the parameter's unit: "-100 to 12 dB". */
 [[nodiscard]] juce::String describeValues (HostedPlugin&, const juce::String& identifier);
 
-/** Each identifier with its values, one line each, indented. */
+/** What the editor calls the parameter: "Air" for "roomlevel". */
+[[nodiscard]] juce::String getShownName (const juce::String& identifier);
+
+/** Each identifier with its name in the editor and its values, one line each, indented. */
 [[nodiscard]] juce::String listParameters (HostedPlugin&);
