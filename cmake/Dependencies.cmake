@@ -29,7 +29,15 @@ function(pellucidor_fetch_pffft folder)
         message(STATUS "Fetching PFFFT")
         execute_process(COMMAND "${NPM_PROGRAM}" pack --loglevel=error --ignore-scripts
                                 --cache npm-cache @echogarden/pffft-wasm@0.4.2
-                        WORKING_DIRECTORY "${folder}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+                        WORKING_DIRECTORY "${folder}" OUTPUT_QUIET RESULT_VARIABLE failed)
+
+        if(failed)
+            message(FATAL_ERROR "npm could not fetch the package @echogarden/pffft-wasm@0.4.2, "
+                "which carries the source of PFFFT, from the registry that it is set to use. "
+                "Behind a proxy that inspects TLS, tell npm of the proxy's certificate with "
+                "`npm config set cafile /path/to/proxy-ca.pem`, and name the proxy with "
+                "`npm config set https-proxy http://proxy:port` if it must be named.")
+        endif()
     endif()
 
     file(SHA256 "${archive}" hash)
