@@ -29,25 +29,6 @@ juce::Result failWithLastError()
     return failWith ({ static_cast<int> (GetLastError()), std::system_category() });
 }
 
-class Handle
-{
-public:
-    explicit Handle (HANDLE opened) : value (opened) {}
-    ~Handle()
-    {
-        if (isOpen())
-            CloseHandle (value);
-    }
-
-    [[nodiscard]] HANDLE get() const { return value; }
-    [[nodiscard]] bool isOpen() const { return value != INVALID_HANDLE_VALUE && value != nullptr; }
-
-private:
-    HANDLE value;
-
-    JUCE_DECLARE_NON_COPYABLE (Handle)
-};
-
 /** Whether the token names the owner as its user, or as the owner it gives what it creates (an
     administrator's token may give the administrators' group). */
 bool isThisUser (PSID owner)
@@ -94,6 +75,50 @@ bool isOwnedByThisUser (HANDLE file)
     return owned;
 }
 
+/** Whether the folder's access list lets anybody but this user, the system and the administrators
+    add to the folder or change it. A folder without a list lets everybody. */
+bool othersMayWrite (HANDLE folder)
+{
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+
+    if (GetSecurityInfo (folder, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
+                         nullptr, &descriptor)
+        != ERROR_SUCCESS)
+        return true;
+
+    constexpr DWORD writing = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD | DELETE
+                              | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL;
+    auto others = list == nullptr;
+
+    for (DWORD index = 0; ! others && index < list->AceCount; ++index)
+    {
+        void* entry = nullptr;
+
+        if (! GetAce (list, index, &entry))
+        {
+            others = true;
+            break;
+        }
+
+        const auto* header = static_cast<const ACE_HEADER*> (entry);
+
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE
+            || (header->AceFlags & INHERIT_ONLY_ACE) != 0)
+            continue;
+
+        const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*> (entry);
+        auto* sid = reinterpret_cast<PSID> (const_cast<DWORD*> (&allowed->SidStart));
+
+        others = (allowed->Mask & writing) != 0 && ! isThisUser (sid)
+                 && ! IsWellKnownSid (sid, WinLocalSystemSid)
+                 && ! IsWellKnownSid (sid, WinBuiltinAdministratorsSid);
+    }
+
+    LocalFree (descriptor);
+    return others;
+}
+
 bool removeOpened (HANDLE file)
 {
     FILE_DISPOSITION_INFO disposition { TRUE };
@@ -101,11 +126,15 @@ bool removeOpened (HANDLE file)
                                        sizeof (disposition));
 }
 
+/** The handle may only append, so the file is opened again, the same file, to be cut. */
 bool setLength (HANDLE file, juce::int64 length)
 {
+    const Handle writing (ReOpenFile (file, GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0));
     LARGE_INTEGER position {};
     position.QuadPart = length;
-    return SetFilePointerEx (file, position, nullptr, FILE_BEGIN) && SetEndOfFile (file);
+    return writing.isOpen() && SetFilePointerEx (writing.get(), position, nullptr, FILE_BEGIN)
+           && SetEndOfFile (writing.get());
 }
 
 juce::Result writeAll (HANDLE file, std::string_view bytes)
@@ -142,7 +171,7 @@ juce::Result appendToOpened (HANDLE file, std::string_view bytes, juce::int64 st
 
     const auto kept = size > startAfreshAbove ? 0 : size;
 
-    if (! setLength (file, kept))
+    if (kept != size && ! setLength (file, kept))
         return failWithLastError();
 
     auto written = writeAll (file, bytes);
@@ -251,10 +280,14 @@ appendToOwnFile (const juce::File& file, std::string_view bytes, juce::int64 sta
 
     for (int attempt = 0;; ++attempt)
     {
-        // A link or a junction at the name is opened itself, not what it leads to.
+        // A link or a junction at the name is opened itself, not what it leads to. A handle that
+        // may only append writes at the end as it is then, whatever other instances append.
+        constexpr DWORD access =
+            FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE | READ_CONTROL | DELETE;
         const Handle opened (CreateFileW (
-            path.toWideCharPointer(), GENERIC_WRITE | READ_CONTROL | DELETE, FILE_SHARE_READ,
-            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+            path.toWideCharPointer(), access,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         const auto created = GetLastError() != ERROR_ALREADY_EXISTS;
 
         if (! opened.isOpen())
@@ -349,6 +382,9 @@ juce::Result makeOwnFolder (const juce::File& folder)
 
     if (! isOwnedByThisUser (opened.get()))
         return juce::Result::fail ("the folder belongs to another user");
+
+    if (othersMayWrite (opened.get()))
+        return juce::Result::fail ("other users may write the folder");
 #else
     const auto path = folder.getFullPathName();
     struct stat status

@@ -1,6 +1,8 @@
 #include "support/SystemCalls.h"
 
-#if ! JUCE_WINDOWS
+#if JUCE_WINDOWS
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,7 +111,18 @@ juce::File resolveOwnLinks (const juce::File& file)
 #endif
 }
 
-#if ! JUCE_WINDOWS
+#if JUCE_WINDOWS
+Handle::~Handle()
+{
+    if (isOpen())
+        CloseHandle (value);
+}
+
+bool Handle::isOpen() const
+{
+    return value != INVALID_HANDLE_VALUE && value != nullptr;
+}
+#else
 Descriptor::~Descriptor()
 {
     reset (-1);

@@ -29,7 +29,23 @@
     On Windows, where a user's folders are the user's own, every link is followed. */
 [[nodiscard]] juce::File resolveOwnLinks (const juce::File&);
 
-#if ! JUCE_WINDOWS
+#if JUCE_WINDOWS
+/** Owns an open handle (a HANDLE), and closes it however the work with it ends. */
+class Handle
+{
+public:
+    explicit Handle (void* opened) : value (opened) {}
+    ~Handle();
+
+    [[nodiscard]] void* get() const { return value; }
+    [[nodiscard]] bool isOpen() const;
+
+private:
+    void* value;
+
+    JUCE_DECLARE_NON_COPYABLE (Handle)
+};
+#else
 /** Owns an open file descriptor, and closes it however the work with it ends. */
 class Descriptor
 {
