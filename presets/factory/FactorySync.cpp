@@ -223,8 +223,12 @@ private:
             return SyncFailure { SyncCode::writeFailed, syncStep::copy, folder,
                                  "could not create destination folder", error };
 
-        if (const auto outcome = files.replaceWithCopy (copy.source, copy.destination);
-            outcome.error)
+        // The staging folder may be another user's, who may change it since the plan was made.
+        const FileOperations::Source source { resolveLinks (copy.source),
+                                              resolveLinks (folders.stagingFolder),
+                                              copy.sourceIdentity };
+
+        if (const auto outcome = files.replaceWithCopy (source, copy.destination); outcome.error)
             return SyncFailure { SyncCode::writeFailed, syncStep::copy, copy.destination,
                                  outcome.whileRenaming
                                      ? "could not replace destination file"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "support/FileIdentity.h"
+
 #include <juce_core/juce_core.h>
 
+#include <optional>
 #include <system_error>
 
 /** Every change that the installation makes to the disk.
@@ -23,8 +26,20 @@ public:
     /** Creates missing parents too; an existing folder is no error. */
     [[nodiscard]] virtual std::error_code createFolder (const juce::File&);
     [[nodiscard]] virtual std::error_code write (const juce::File&, const juce::String& text);
+    /** What a copy reads. Without a folder, the file is opened as any program opens it, through
+        links. With one, it is opened once, without following a link at its name, and read only if
+        what was opened is a regular file inside that folder and, where its identity is given, the
+        very file that was found there before: another user may change the folder at any moment.
+    */
+    struct Source
+    {
+        juce::File file;
+        std::optional<juce::File> within;
+        std::optional<FileIdentity> identity;
+    };
+
     /** The target must not exist. */
-    [[nodiscard]] virtual std::error_code copy (const juce::File& source, const juce::File& target);
+    [[nodiscard]] virtual std::error_code copy (const Source&, const juce::File& target);
     /** Replaces a file at the target in one step. */
     [[nodiscard]] virtual std::error_code rename (const juce::File& source,
                                                   const juce::File& target);
@@ -43,7 +58,7 @@ public:
     /** These leave the target as it was or complete, whenever they fail or the process dies. The
         temporary file has a fixed name, so the next attempt clears away what a dead one left.
     */
-    [[nodiscard]] ReplaceError replaceWithCopy (const juce::File& source, const juce::File& target);
+    [[nodiscard]] ReplaceError replaceWithCopy (const Source&, const juce::File& target);
     [[nodiscard]] ReplaceError replaceWithText (const juce::File& target, const juce::String& text);
 
 private:

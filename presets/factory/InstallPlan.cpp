@@ -126,7 +126,7 @@ private:
             return false;
 
         if (! source->isDirectory())
-            return addCopy ({ *source, *destination, entry.onlyIfAbsent });
+            return addCopy ({ *source, *destination, entry.onlyIfAbsent, {} });
 
         const juce::RangedDirectoryIterator walk (*source, true, "*",
                                                   juce::File::findFilesAndDirectories,
@@ -140,15 +140,16 @@ private:
             if (! mayRead (file))
                 return false;
 
-            if (! child.isDirectory() && ! addCopy ({ file, target, entry.onlyIfAbsent }))
+            if (! child.isDirectory() && ! addCopy ({ file, target, entry.onlyIfAbsent, {} }))
                 return false;
         }
 
         return true;
     }
 
-    bool addCopy (const InstallPlan::Copy& copy)
+    bool addCopy (InstallPlan::Copy copy)
     {
+        copy.sourceIdentity = FileIdentity::of (copy.source);
         plan.copies.push_back (copy);
         return mayChange (copy.destination) && ! isTheUsers (copy.destination);
     }

@@ -2,6 +2,7 @@
 
 #include "presets/factory/FactoryFolders.h"
 #include "presets/factory/PayloadManifest.h"
+#include "support/FileIdentity.h"
 
 /** A manifest turned into files, each of which is known to lie where the installation may act. */
 struct InstallPlan
@@ -25,6 +26,7 @@ struct InstallPlan
         juce::File source; ///< A single file, which may be missing.
         juce::File destination;
         bool onlyIfAbsent = false;
+        std::optional<FileIdentity> sourceIdentity; ///< What the plan found at the source.
     };
 
     std::optional<Migration> migration;

@@ -157,7 +157,7 @@ std::error_code LegacyMigration::copyInto (const juce::File& source,
     if (place.exists() || isDanglingLink)
         return {};
 
-    return files.replaceWithCopy (source, place).error;
+    return files.replaceWithCopy ({ source, {}, {} }, place).error;
 }
 
 std::error_code LegacyMigration::copyChildren (const juce::File& source,

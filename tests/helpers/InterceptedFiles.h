@@ -30,7 +30,7 @@ public:
         return error ? error : FileOperations::write (file, text);
     }
 
-    std::error_code copy (const juce::File& source, const juce::File& target) override
+    std::error_code copy (const Source& source, const juce::File& target) override
     {
         const auto error = before (Change::fill, target);
         return error ? error : FileOperations::copy (source, target);

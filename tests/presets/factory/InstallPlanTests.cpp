@@ -1,5 +1,10 @@
 #include "tests/helpers/Mounts.h"
+#include "tests/helpers/SecondUser.h"
 #include "tests/presets/factory/FactoryScene.h"
+
+#if JUCE_LINUX
+#include <fcntl.h>
+#endif
 
 namespace
 {
@@ -242,6 +247,72 @@ TEST_F (BoundIntoTheProductFolder, NoEntryReachesTheUsersPlacesThroughTheMount)
 
     for (const auto* path : { "Docs/Mirror/Mine.vtn", "Docs/Root/.default/default.vtn" })
         expectRefused (scene, "payload", path);
+}
+
+TEST (StagedLinks, AFileOrFolderLinkedWithinTheStagingIsInstalledAsWhatItLeadsTo)
+{
+    const FactoryScene scene;
+    scene.stage (R"("payload": [{"path": "Presets/Factory"}])",
+                 { { "Kept/F.vtn", "factory" }, { "Kept/Bank/G.vtn", "bank" } });
+    link (scene, "Staging/Presets/Factory/Bank", "Staging/Kept/Bank");
+    ASSERT_TRUE ((scene.folder / "Staging/Kept/F.vtn")
+                     .createSymbolicLink (scene.folder / "Staging/Presets/Factory/F.vtn", false));
+
+    EXPECT_EQ (scene.run().state, SyncState::synced);
+    EXPECT_EQ (scene.read ("Product/Presets/Factory"),
+               (FileTree { { "Bank/G.vtn", "bank" }, { "F.vtn", "factory" } }));
+}
+
+TEST (StagedByAnotherUser, NothingOutsideTheStagingIsCopiedWhileItsFilesTurnIntoLinks)
+{
+    if (! secondUser::canBePlayed())
+        GTEST_SKIP() << "playing another user takes root";
+
+    const FactoryScene scene;
+    scene.stage (R"("payload": [{"path": "Presets/Factory"}])",
+                 { { "Presets/Factory/F.vtn", "factory" } });
+
+    for (const auto* path : { "Staging", "Staging/Presets", "Staging/Presets/Factory" })
+        ASSERT_TRUE (secondUser::own (scene.folder / path));
+
+    const auto secret = scene.folder.write ("Home/secret.txt", "secret");
+    ASSERT_EQ (chmod (secret.getFullPathName().toRawUTF8(), 0600), 0);
+
+    const auto staging = scene.folders.stagingFolder;
+    const auto path = [&] (const char* name)
+    { return staging.getChildFile (name).getFullPathName().toStdString(); };
+    const auto staged = path ("Presets/Factory/F.vtn");
+    const auto newLink = path ("link"), newFile = path ("file");
+    const auto target = secret.getFullPathName().toStdString();
+
+    // The staged file becomes a link to the user's secret and then a file once more, each in one
+    // step, as often as the other user can.
+    const secondUser::Process racer (
+        [&]
+        {
+            symlink (target.c_str(), newLink.c_str());
+            rename (newLink.c_str(), staged.c_str());
+
+            if (const auto handle = open (newFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                handle >= 0)
+            {
+                std::ignore = ::write (handle, "factory", 7);
+                close (handle);
+            }
+
+            rename (newFile.c_str(), staged.c_str());
+        });
+    ASSERT_TRUE (racer.isRunning());
+
+    const auto installed = scene.folders.presetRoot.getChildFile ("Factory/F.vtn");
+
+    for (int started = 0; started < 200 && ! HasFailure(); ++started)
+    {
+        scene.getStamp().deleteFile();
+        installed.deleteFile();
+        std::ignore = scene.run();
+        EXPECT_NE (installed.loadFileAsString(), "secret") << started;
+    }
 }
 #endif
 } // namespace
