@@ -15,6 +15,9 @@ namespace
 #if JUCE_WINDOWS
 std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, juce::int64 maximumSize)
 {
+    if (isDeviceName (file.getFileName()))
+        return std::nullopt;
+
     std::error_code error;
     const auto path = toSystemPath (file);
 

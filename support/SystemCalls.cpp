@@ -111,6 +111,27 @@ juce::File resolveOwnLinks (const juce::File& file)
 #endif
 }
 
+bool isDeviceName ([[maybe_unused]] const juce::String& fileName)
+{
+#if JUCE_WINDOWS
+    // What comes before the first dot counts, without the spaces at its end.
+    const auto stem = fileName.upToFirstOccurrenceOf (".", false, false).trimEnd().toUpperCase();
+
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL")
+        return true;
+
+    // COM and LPT, with a digit or a superscript one, two or three.
+    const juce::String digits = juce::String ("0123456789") + juce::String::charToString (0xb9)
+                                + juce::String::charToString (0xb2)
+                                + juce::String::charToString (0xb3);
+
+    return stem.length() == 4 && (stem.startsWith ("COM") || stem.startsWith ("LPT"))
+           && digits.containsChar (stem[3]);
+#else
+    return false;
+#endif
+}
+
 #if JUCE_WINDOWS
 Handle::~Handle()
 {

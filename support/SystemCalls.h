@@ -29,6 +29,11 @@
     On Windows, where a user's folders are the user's own, every link is followed. */
 [[nodiscard]] juce::File resolveOwnLinks (const juce::File&);
 
+/** Whether Windows takes the name for a device, as it does "CON", "NUL" or "COM1" whatever their
+    extension: such a file is never to be opened, and is no file that could be read later. Never
+    on other systems. */
+[[nodiscard]] bool isDeviceName (const juce::String& fileName);
+
 #if JUCE_WINDOWS
 /** Owns an open handle (a HANDLE), and closes it however the work with it ends. */
 class Handle

@@ -69,7 +69,7 @@ std::optional<juce::File> getOpenedPath (HANDLE file)
 
 std::error_code copyFrom (const FileOperations::Source& source, const juce::File& target)
 {
-    const auto flags = source.within ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
+    const DWORD flags = source.within ? FILE_FLAG_OPEN_REPARSE_POINT : 0u;
     const Handle opened (CreateFileW (source.file.getFullPathName().toWideCharPointer(),
                                       GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | flags, nullptr));

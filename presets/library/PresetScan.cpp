@@ -12,6 +12,9 @@ namespace
     moment, permissions, or another program or a sync client that is still writing it. */
 bool mayBeReadLater (const juce::File& file)
 {
+    if (isDeviceName (file.getFileName()))
+        return false;
+
     std::error_code error;
     const auto status = std::filesystem::status (toSystemPath (file), error);
 

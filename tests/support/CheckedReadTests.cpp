@@ -1,4 +1,5 @@
 #include "support/CheckedRead.h"
+#include "support/SystemCalls.h"
 #include "tests/helpers/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +44,24 @@ TEST (CheckedRead, NeverOpensAPipeOrADevice)
         EXPECT_FALSE (readCheckedFile (each, 1 << 20).has_value()) << each.getFileName();
 }
 #endif
+
+TEST (CheckedRead, TakesWhatWindowsNamesADeviceForOneThereAlone)
+{
+    const std::pair<const char*, bool> names[] {
+        { "CON", true },        { "con.vtn", true },         { "NUL .vtn", true },
+        { "Aux.a.vtn", true },  { "COM1.vtn", true },        { "lpt9.vtn", true },
+        { "COM0.vtn", true },   { "COM\xc2\xb9.vtn", true }, { "CONSOLE.vtn", false },
+        { "COM10.vtn", false }, { "COM.vtn", false },        { "ACON.vtn", false },
+        { "NUL_.vtn", false },  { ".vtn", false },           { "", false },
+    };
+
+#if JUCE_WINDOWS
+    constexpr auto onWindows = true;
+#else
+    constexpr auto onWindows = false;
+#endif
+
+    for (const auto& [name, isDevice] : names)
+        EXPECT_EQ (isDeviceName (juce::String::fromUTF8 (name)), isDevice && onWindows) << name;
+}
 } // namespace

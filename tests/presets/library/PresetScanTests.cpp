@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#elif JUCE_WINDOWS
+#include <windows.h>
 #endif
 
 namespace
@@ -108,6 +110,36 @@ TEST_F (PresetScan, SkipsWhatIsNoPresetOfOursAndGoesOn)
     EXPECT_EQ (found.rootHash, computeRootHash (settled));
     EXPECT_FALSE (found.isComplete);
 }
+
+#if JUCE_WINDOWS
+TEST_F (PresetScan, NamesThatWindowsTakesForDevicesAreNeverOpenedNorAReasonToScanAgain)
+{
+    add ("Bank/Current.vtn");
+    const std::vector<juce::String> devices { "CON.vtn", "NUL.vtn", "Bank/COM1.vtn", "lpt2.vtn" };
+
+    // Only the long form of a path names such a file rather than the device.
+    for (const auto& path : devices)
+    {
+        const auto name = "\\\\?\\" + root.getChildFile (path).getFullPathName();
+        const auto handle = CreateFileW (name.toWideCharPointer(), GENERIC_WRITE, 0, nullptr,
+                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE (handle, INVALID_HANDLE_VALUE) << path;
+        CloseHandle (handle);
+    }
+
+    const auto found = scan().value();
+    EXPECT_EQ (namesOf (found.presets), "Current");
+    EXPECT_TRUE (found.isComplete);
+
+    auto settled = devices;
+    settled.emplace_back ("Bank/Current.vtn");
+
+    for (auto& path : settled)
+        path = path.replaceCharacter ('/', '\\');
+
+    EXPECT_EQ (found.rootHash, computeRootHash (settled));
+}
+#endif
 
 TEST_F (PresetScan, ReportsEveryTenthFileAndStopsAtOnceWhenCancelled)
 {
