@@ -267,9 +267,10 @@ private:
             default: break;
         }
 
-        // The text of a string can't hold this character, and the framework's parser refuses it.
+        // A text can't hold this character; dropped, it could join the text around it into a key
+        // of ours. Refused, it would refuse the whole text for a member that no one reads.
         if (character == 0)
-            return false;
+            character = replacementCharacter;
 
         if (characters != nullptr)
             appendCharacter (*characters, character);

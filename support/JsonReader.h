@@ -9,9 +9,10 @@
 
     It reads what the framework writes and the looser forms that the framework's own parser takes:
     strings in single quotes, a comma before a closing bracket, any text after the root, which is
-    an object or an array. Refused are nesting deeper than any of ours, which a host's small thread
-    stack could not bear, and an object with more members than any of ours. Linear in the text's
-    length. Any thread but the audio thread.
+    an object or an array. The escape of a zero character, which no text can hold and the
+    framework's parser refuses, reads as the replacement character. Refused are nesting deeper
+    than any of ours, which a host's small thread stack could not bear, and an object with more
+    members than any of ours. Linear in the text's length. Any thread but the audio thread.
 */
 
 /** Void when the text is refused, or holds nothing but space. */

@@ -2,6 +2,7 @@
 // making would: through each format's interface, beneath the framework's host, and on a thread with
 // a small stack. Each must leave an instance that still plays.
 
+#include "support/Json.h"
 #include "support/Product.h"
 #include "tests/helpers/TemporaryFolder.h"
 #include "tests/plugin/BuiltFormats.h"
@@ -133,6 +134,19 @@ TEST_P (AttackerState, ARestoreOfMarkupOrJsonThatHidesItsDepthLeavesAnInstanceTh
     // And the instance still takes a state of its own.
     plugin.setParameter ("attacklevel", "6");
     EXPECT_NEAR (plugin.getPlainValue ("attacklevel"), 6.0, 1.0e-3);
+}
+
+TEST_P (AttackerState, AMemberThatTheRestoreSkipsRefusesNothingWhateverItsText)
+{
+    restore (chunkOf (R"({ "processor_state": { "plugin_id": ")"
+                      + juce::String (product::pluginCode)
+                      + R"(", "attacklevel": 6, "bodylevel": -3.5 }, "future": "a\u0000b",)"
+                      + R"( "preset_name": "Kick\u0000Snare" })"));
+
+    EXPECT_NEAR (plugin.getPlainValue ("attacklevel"), 6.0, 1.0e-3);
+    EXPECT_NEAR (plugin.getPlainValue ("bodylevel"), -3.5, 1.0e-3);
+    EXPECT_EQ (JsonDocument::parse (plugin.getChunk()).getProperty ("preset_name").toString(),
+               "Kick" + juce::String::charToString (0xfffd) + "Snare");
 }
 
 #if JUCE_LINUX

@@ -112,4 +112,26 @@ TEST (JsonReader, JoinsTheTwoHalvesOfACharacterAndMarksAHalfAlone)
     for (const auto* text : { R"(["a\ud83e"])", R"(["\udd41b"])" })
         EXPECT_TRUE (parseJson (text)[0].toString().containsChar (0xfffd)) << text;
 }
+
+/** A text can't hold a zero character, which a later version or another program may still write:
+    its escape must refuse neither a member that is read nor one that is skipped. */
+TEST (JsonReader, ReadsTheEscapeOfAZeroCharacterAsTheReplacementCharacterKeptOrSkipped)
+{
+    const auto stand = juce::String::charToString (0xfffd);
+    const juce::String text = R"({"state": {"text": "a\u0000b", "level": "\u0000"},)"
+                              R"( "future": ["a\u0000b"], "\u0000": 1, "end": "\\u0000"})";
+
+    const auto kept = parseJson (text, [] (std::string_view key)
+                                 { return key == "state" || key == "text" || key == "end"; });
+    ASSERT_TRUE (kept["state"].isObject());
+    EXPECT_EQ (kept["state"]["text"].toString(), "a" + stand + "b");
+    EXPECT_EQ (kept["end"].toString(), R"(\u0000)");
+    EXPECT_EQ (kept.getDynamicObject()->getProperties().size(), 2);
+    EXPECT_EQ (kept["state"].getDynamicObject()->getProperties().size(), 1);
+
+    const auto whole = parseJson (text);
+    EXPECT_EQ (whole["state"]["level"].toString(), stand);
+    EXPECT_EQ (whole["future"][0].toString(), "a" + stand + "b");
+    EXPECT_EQ (whole[juce::Identifier (stand)], juce::var (1));
+}
 } // namespace
