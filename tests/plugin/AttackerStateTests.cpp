@@ -149,6 +149,27 @@ TEST_P (AttackerState, AMemberThatTheRestoreSkipsRefusesNothingWhateverItsText)
                "Kick" + juce::String::charToString (0xfffd) + "Snare");
 }
 
+TEST_P (AttackerState, ANumberWithAnyExponentRestoresClampedIntoItsRange)
+{
+    const std::pair<juce::String, double> cases[] {
+        // An exponent read into 32 bits wraps around to 1 and to the lowest.
+        { "1e4294967297", 12.0 },
+        { "1e-4294967297", 0.0 },
+        { "1e2147483648", 12.0 },
+        { "-1e2147483648", -100.0 },
+        { "1e400", 12.0 },
+        { "-35" + juce::String::repeatedString ("0", 1000) + "e-1001", -3.5 },
+    };
+
+    for (const auto& [number, expected] : cases)
+    {
+        restore (chunkOf (R"({ "processor_state": { "plugin_id": ")"
+                          + juce::String (product::pluginCode) + R"(", "attacklevel": )" + number
+                          + " } }"));
+        EXPECT_NEAR (plugin.getPlainValue ("attacklevel"), expected, 1.0e-3) << number;
+    }
+}
+
 #if JUCE_LINUX
 TEST_P (AttackerState, SettingsThatHideTheirDepthLetTheHostStartOnASmallStack)
 {
