@@ -12,13 +12,11 @@ namespace
 constexpr int maximumDepth = 64;
 constexpr size_t maximumLength = size_t { 1024 } * 1024;
 
-// The product's own documents need few: a character outside ASCII is written as one.
-constexpr size_t maximumEntities = 256;
-
 // An element looks through its attributes before it adds one. Ours have two.
 constexpr int maximumAttributes = 256;
 
-// The longest entity the reader knows, "&#x10FFFF;", with room for leading zeros.
+// The longest entity the reader knows, "&#x10FFFF;", with room for leading zeros. The framework
+// writes every character outside ASCII as an entity, and every double quote.
 constexpr size_t longestEntity = 16;
 
 constexpr juce::juce_wchar lastCharacter = 0x10ffff;
@@ -53,6 +51,12 @@ juce::String toString (std::string_view text)
     return juce::String::fromUTF8 (text.data(), static_cast<int> (text.size()));
 }
 
+/** Whether the two are the same letter, or the same character, in either case. */
+bool isSameLetter (char character, char lowerCase)
+{
+    return (character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character) == lowerCase;
+}
+
 /** The character that a predefined or numeric entity stands for, without its '&' and ';'. The
     predefined names in upper or lower case, as the framework's parser takes them. Null for any
     other entity, or for no character. */
@@ -63,7 +67,7 @@ std::optional<juce::juce_wchar> characterOfEntity (std::string_view name)
                                                  { "gt", '>' },
                                                  { "quot", '"' },
                                                  { "apos", '\'' } })
-        if (juce::String (predefined).equalsIgnoreCase (toString (name)))
+        if (std::ranges::equal (name, std::string_view (predefined), isSameLetter))
             return character;
 
     if (! name.starts_with ('#'))
@@ -164,16 +168,16 @@ private:
         return text.substr (start, at - start);
     }
 
-    /** At the '&'. */
+    /** At the '&'. The ';' is looked for no further than the longest entity could reach, so that
+        each entity costs no more than its own length, however many there are. */
     bool readEntity (std::string& characters)
     {
-        const auto end = text.find (';', at);
+        const auto end = text.substr (at, longestEntity + 1).find (';');
 
-        if (++entities > maximumEntities || end == std::string_view::npos
-            || end - at > longestEntity)
+        if (end == std::string_view::npos)
             return false;
 
-        const auto character = characterOfEntity (text.substr (at + 1, end - at - 1));
+        const auto character = characterOfEntity (text.substr (at + 1, end - 1));
 
         if (! character.has_value())
             return false;
@@ -181,7 +185,7 @@ private:
         char bytes[4] {};
         juce::CharPointer_UTF8 (bytes).write (*character);
         characters.append (bytes, juce::CharPointer_UTF8::getBytesRequiredFor (*character));
-        at = end + 1;
+        at += end + 1;
         return true;
     }
 
@@ -375,7 +379,6 @@ private:
 
     const std::string_view text;
     size_t at = 0;
-    size_t entities = 0;
 };
 } // namespace
 
