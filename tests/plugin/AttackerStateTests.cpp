@@ -116,12 +116,17 @@ TEST_P (AttackerState, ARestoreOfMarkupOrJsonThatHidesItsDepthLeavesAnInstanceTh
           chunkWithProperties (juce::String::repeatedString ("<a<!--/>-->>", 30'000)) },
         { "instructions in start tags",
           chunkWithProperties (juce::String::repeatedString ("<a<?/>?>>", 87'000)) },
-        { "plain depth", chunkWithProperties (juce::String::repeatedString ("<a>", 30'000)) },
+        // Well formed, and short enough to be read: only the bound on the depth refuses it.
+        { "plain depth", chunkWithProperties (juce::String::repeatedString ("<a>", 100'000)
+                                              + juce::String::repeatedString ("</a>", 100'000)) },
 
-        // The same for JSON, with a space that not every reader takes for one.
+        // The same for JSON, with a space that not every reader takes for one, and without.
         { "form feeds between brackets",
           chunkOf (R"({ "processor_state": [)" + juce::String::repeatedString ("\f[", 500'000)
                    + "]}") },
+        { "plain brackets",
+          chunkOf (R"({ "processor_state": )" + juce::String::repeatedString ("[", 500'000)
+                   + juce::String::repeatedString ("]", 500'000) + "}") },
     };
 
     for (const auto& [name, chunk] : cases)
@@ -173,24 +178,37 @@ TEST_P (AttackerState, ANumberWithAnyExponentRestoresClampedIntoItsRange)
 #if JUCE_LINUX
 TEST_P (AttackerState, SettingsThatHideTheirDepthLetTheHostStartOnASmallStack)
 {
-    const TemporaryFolder home;
-    const auto settings = home.write (
-        "Documents/" + juce::String (product::company) + "/" + product::name + "/.properties",
-        "<PROPERTIES>" + juce::String::repeatedString ("<a<?/>?>>", 28'000));
-    ASSERT_LE (settings.getSize(), 256 * 1024);
+    const std::pair<const char*, juce::String> cases[] {
+        { "instructions in start tags",
+          "<PROPERTIES>" + juce::String::repeatedString ("<a<?/>?>>", 28'000) },
 
-    // The limit holds for the host's main thread and is the default for every thread it starts.
-    juce::ChildProcess host;
-    ASSERT_TRUE (host.start (juce::StringArray {
-        "sh", "-c", R"(ulimit -s 4096 && "$@"; echo "ended with $?")", "sh", "env",
-        "HOME=" + home.get().getFullPathName(), builtFiles::getHostProgram().getFullPathName(),
-        "--out", (home / "out.wav").getFullPathName(), "--plugin",
-        getFile (GetParam()).getFullPathName() }));
+        // Well formed, and short enough to be read: only the bound on the depth refuses it.
+        { "plain depth", "<PROPERTIES>" + juce::String::repeatedString ("<a>", 37'000)
+                             + juce::String::repeatedString ("</a>", 37'000) + "</PROPERTIES>" },
+    };
 
-    const auto printed = host.readAllProcessOutput();
-    ASSERT_TRUE (host.waitForProcessToFinish (-1));
-    EXPECT_TRUE (printed.endsWith ("ended with 0\n")) << printed;
-    EXPECT_TRUE ((home / "out.wav").existsAsFile());
+    for (const auto& [name, text] : cases)
+    {
+        SCOPED_TRACE (name);
+        const TemporaryFolder home;
+        const auto settings = home.write ("Documents/" + juce::String (product::company) + "/"
+                                              + product::name + "/.properties",
+                                          text);
+        ASSERT_LE (settings.getSize(), 256 * 1024);
+
+        // The limit holds for the host's main thread and is the default for every thread it starts.
+        juce::ChildProcess host;
+        ASSERT_TRUE (host.start (juce::StringArray {
+            "sh", "-c", R"(ulimit -s 4096 && "$@"; echo "ended with $?")", "sh", "env",
+            "HOME=" + home.get().getFullPathName(), builtFiles::getHostProgram().getFullPathName(),
+            "--out", (home / "out.wav").getFullPathName(), "--plugin",
+            getFile (GetParam()).getFullPathName() }));
+
+        const auto printed = host.readAllProcessOutput();
+        ASSERT_TRUE (host.waitForProcessToFinish (-1));
+        EXPECT_TRUE (printed.endsWith ("ended with 0\n")) << printed;
+        EXPECT_TRUE ((home / "out.wav").existsAsFile());
+    }
 }
 #endif
 

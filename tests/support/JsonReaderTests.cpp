@@ -88,6 +88,7 @@ TEST (JsonReader, RefusesWhatIsTooDeepOrNotJson)
         { "form feeds under a key",
           R"({"a": )" + juce::String::repeatedString ("\f{\"a\":", 500'000) + "}" },
 
+        { "plain depth", nested (500'000) },
         { "one level too deep", nested (65) },
         { "a comma alone", "[1,,2]" },
         { "a comma first", "[,1]" },

@@ -73,7 +73,8 @@ TEST (XmlReader, RefusesWhatIsTooDeepTooLargeOrNotWellFormed)
         { "an instruction that hides a closing bracket",
           juce::String::repeatedString ("<a b='1'<?'?>>", 30'000) },
 
-        { "plain depth", juce::String::repeatedString ("<a>", 500'000) },
+        // Well formed, and short enough to be read: only the bound on the depth refuses it.
+        { "plain depth", nested (140'000) },
         { "one level too deep", nested (65) },
         { "a document type", R"(<!DOCTYPE a [<!ENTITY e "&e;">]><a>&e;</a>)" },
         { "a document type inside", "<a><!DOCTYPE a></a>" },
