@@ -1,5 +1,7 @@
 #include "support/JsonReader.h"
 
+#include "support/TextReading.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -9,9 +11,6 @@
 
 namespace
 {
-// Far above anything the product writes, and far below what a host's small thread stack bears.
-constexpr int maximumDepth = 64;
-
 // Far above the largest object the product writes, its processor state. An object looks through
 // its members before it adds one, so their number would otherwise cost time quadratic in it.
 constexpr int maximumMembers = 4096;
@@ -35,11 +34,6 @@ constexpr std::int64_t powerOfInfinity = 310;
 
 // Far beyond both, and far from where an exponent read digit by digit overflows.
 constexpr std::int64_t largestExponent = 1'000'000'000'000'000;
-
-bool isSpace (char character)
-{
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
-}
 
 bool isDigit (char character)
 {
@@ -131,7 +125,7 @@ public:
 private:
     void skipSpace()
     {
-        while (at < text.size() && isSpace (text[at]))
+        while (at < text.size() && textReading::isSpace (text[at]))
             ++at;
     }
 
@@ -157,8 +151,8 @@ private:
 
         switch (text[at])
         {
-            case '{': return depth < maximumDepth && readObject (depth + 1, value);
-            case '[': return depth < maximumDepth && readArray (depth + 1, value);
+            case '{': return depth < textReading::maximumDepth && readObject (depth + 1, value);
+            case '[': return depth < textReading::maximumDepth && readArray (depth + 1, value);
             case '"':
             case '\'': return readStringValue (value);
             case 't': return readWord ("true", true, value);
@@ -345,7 +339,7 @@ private:
             character = replacementCharacter;
 
         if (characters != nullptr)
-            appendCharacter (*characters, character);
+            textReading::appendAsUtf8 (*characters, character);
 
         return true;
     }
@@ -389,13 +383,6 @@ private:
         }
 
         return 0x10000 + ((unit - 0xd800) << 10) + (*low - 0xdc00);
-    }
-
-    static void appendCharacter (std::string& characters, juce::juce_wchar character)
-    {
-        char bytes[4] {};
-        juce::CharPointer_UTF8 (bytes).write (character);
-        characters.append (bytes, juce::CharPointer_UTF8::getBytesRequiredFor (character));
     }
 
     /** As the framework's parser reads numbers: a space may follow the minus; an integer beyond 31

@@ -1,5 +1,7 @@
 #include "support/XmlReader.h"
 
+#include "support/TextReading.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -8,8 +10,7 @@
 
 namespace
 {
-// Far above anything the product writes, and far below what a host's small thread stack bears.
-constexpr int maximumDepth = 64;
+// Far above anything the product writes.
 constexpr size_t maximumLength = size_t { 1024 } * 1024;
 
 // An element looks through its attributes before it adds one. Ours have two.
@@ -22,11 +23,6 @@ constexpr size_t longestEntity = 16;
 constexpr juce::juce_wchar lastCharacter = 0x10ffff;
 
 constexpr std::string_view sectionStart = "<![CDATA[";
-
-bool isSpace (char character)
-{
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
-}
 
 /** As the framework's parser judges whether text between elements holds anything. */
 bool isBlank (char character)
@@ -118,7 +114,7 @@ private:
 
     void skipSpace()
     {
-        while (at < text.size() && isSpace (text[at]))
+        while (at < text.size() && textReading::isSpace (text[at]))
             ++at;
     }
 
@@ -182,9 +178,7 @@ private:
         if (! character.has_value())
             return false;
 
-        char bytes[4] {};
-        juce::CharPointer_UTF8 (bytes).write (*character);
-        characters.append (bytes, juce::CharPointer_UTF8::getBytesRequiredFor (*character));
+        textReading::appendAsUtf8 (characters, *character);
         at += end + 1;
         return true;
     }
@@ -192,7 +186,7 @@ private:
     /** At the start tag. */
     std::unique_ptr<juce::XmlElement> readElement (int depth)
     {
-        if (depth > maximumDepth)
+        if (depth > textReading::maximumDepth)
             return nullptr;
 
         ++at;
