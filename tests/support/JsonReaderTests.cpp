@@ -158,6 +158,7 @@ TEST (JsonReader, ReadsAnyNumberAsTheNearestDoubleOrExactlyAsAnInteger)
         { "0." + zeros + "25e901", 2.5 },
         { "0." + zeros + "1", 0.0 },
         { "123456789012345678901234567890", 1.2345678901234568e29 },
+        { "1" + std::string (1'000'000, '0') + "e-1000000", 1.0 },
 
         // Halfway between two doubles, which goes to the even one, and just above it.
         { "9007199254740993.0", 9007199254740992.0 },
