@@ -157,7 +157,7 @@ TEST_P (AttackerState, AMemberThatTheRestoreSkipsRefusesNothingWhateverItsText)
 TEST_P (AttackerState, ANumberWithAnyExponentRestoresClampedIntoItsRange)
 {
     const std::pair<juce::String, double> cases[] {
-        // An exponent read into 32 bits wraps around to 1 and to the lowest.
+        // Read into 32 bits, the first exponent wraps around to 1 and the third to the lowest.
         { "1e4294967297", 12.0 },
         { "1e-4294967297", 0.0 },
         { "1e2147483648", 12.0 },

@@ -43,6 +43,7 @@ TEST (PropertyValues, RestoresWhatTheFrameworkStoresAndKeepsTheLastOfAKeyGivenTw
     again.restoreFromXml (*storeProperties (ours, "properties"));
     EXPECT_EQ (again.getAllProperties(), ours.getAllProperties());
 }
+
 /** As the session and the settings file store their values, and read them again. */
 TEST (PropertyValues, KeepEveryTextThroughTheWriterAndTheReader)
 {

@@ -47,6 +47,7 @@ TEST (SettingsFile, ReadsManyValuesAndKeepsTheLastOfAKeyGivenTwice)
     EXPECT_EQ (settings.getAllProperties().size(), 8'000);
     EXPECT_EQ (settings.getValue ("0"), "last");
 }
+
 TEST (SettingsFile, ReadsBackEveryTextThatItWrites)
 {
     const TemporaryFolder folder;
