@@ -1,14 +1,16 @@
 #include "support/JsonReader.h"
 
+#include "support/TextReading.h"
+
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
 namespace
 {
-// Far above anything the product writes, and far below what a host's small thread stack bears.
-constexpr int maximumDepth = 64;
-
 // Far above the largest object the product writes, its processor state. An object looks through
 // its members before it adds one, so their number would otherwise cost time quadratic in it.
 constexpr int maximumMembers = 4096;
@@ -17,13 +19,21 @@ constexpr size_t escapedUnitLength = 6;
 constexpr juce::juce_wchar replacementCharacter = 0xfffd;
 constexpr juce::int64 largestInt = 0x7fffffff;
 
-// Fewer digits than this always fit a 64-bit integer.
-constexpr size_t digitsOfAnInteger = 18;
+// As many digits always fit a 64-bit integer without its sign, and the framework's parser reads
+// as many exactly.
+constexpr size_t digitsOfAnInteger = 19;
 
-bool isSpace (char character)
-{
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
-}
+// More digits than the nearest double can depend on: of those after them, only whether any of
+// them is not zero.
+constexpr size_t significantDigits = 800;
+
+// Of a number 0.d... times ten to a power: every double is nearer zero for a power below the
+// first, and every double is below the number for a power above the second.
+constexpr std::int64_t powerOfZero = -325;
+constexpr std::int64_t powerOfInfinity = 310;
+
+// Far beyond both, and far from where an exponent read digit by digit overflows.
+constexpr std::int64_t largestExponent = 1'000'000'000'000'000;
 
 bool isDigit (char character)
 {
@@ -33,6 +43,62 @@ bool isDigit (char character)
 bool isSurrogate (juce::juce_wchar unit, juce::juce_wchar first)
 {
     return unit >= first && unit < first + 0x400;
+}
+
+/** The double nearest to the digits, with a point among them or none, times ten to the power: for
+    any number of digits and any power. */
+double nearestDouble (std::string_view digits, std::int64_t power)
+{
+    std::string significant = "0.";
+    auto isAfterPoint = false, dropsAny = false;
+
+    for (const auto digit : digits)
+    {
+        if (digit == '.')
+        {
+            isAfterPoint = true;
+        }
+        else if (significant.size() == 2 && digit == '0')
+        {
+            // A zero before the first digit that counts, and after the point, moves that digit
+            // one place further from the point.
+            if (isAfterPoint)
+                --power;
+        }
+        else
+        {
+            if (! isAfterPoint)
+                ++power;
+
+            if (significant.size() < significantDigits + 2)
+                significant += digit;
+            else
+                dropsAny = dropsAny || digit != '0';
+        }
+    }
+
+    constexpr auto infinity = std::numeric_limits<double>::infinity();
+
+    if (significant.size() == 2 || power < powerOfZero)
+        return 0.0;
+
+    if (power > powerOfInfinity)
+        return infinity;
+
+    // The halfway between two doubles has fewer digits than are kept, so a last 1 in place of
+    // those dropped rounds as they would.
+    if (dropsAny)
+        significant += '1';
+
+    significant += 'e';
+    significant += std::to_string (power);
+    auto number = 0.0;
+    const auto* end = significant.data() + significant.size();
+
+    if (std::from_chars (significant.data(), end, number).ec == std::errc::result_out_of_range)
+        return power > 0 ? infinity : 0.0;
+
+    return number;
 }
 
 /** Reads the whole text in one pass, and builds only what is kept. */
@@ -59,7 +125,7 @@ public:
 private:
     void skipSpace()
     {
-        while (at < text.size() && isSpace (text[at]))
+        while (at < text.size() && textReading::isSpace (text[at]))
             ++at;
     }
 
@@ -85,8 +151,8 @@ private:
 
         switch (text[at])
         {
-            case '{': return depth < maximumDepth && readObject (depth + 1, value);
-            case '[': return depth < maximumDepth && readArray (depth + 1, value);
+            case '{': return depth < textReading::maximumDepth && readObject (depth + 1, value);
+            case '[': return depth < textReading::maximumDepth && readArray (depth + 1, value);
             case '"':
             case '\'': return readStringValue (value);
             case 't': return readWord ("true", true, value);
@@ -267,12 +333,13 @@ private:
             default: break;
         }
 
-        // The text of a string can't hold this character, and the framework's parser refuses it.
+        // A text can't hold this character; dropped, it could join the text around it into a key
+        // of ours. Refused, it would refuse the whole text for a member that no one reads.
         if (character == 0)
-            return false;
+            character = replacementCharacter;
 
         if (characters != nullptr)
-            appendCharacter (*characters, character);
+            textReading::appendAsUtf8 (*characters, character);
 
         return true;
     }
@@ -318,15 +385,9 @@ private:
         return 0x10000 + ((unit - 0xd800) << 10) + (*low - 0xdc00);
     }
 
-    static void appendCharacter (std::string& characters, juce::juce_wchar character)
-    {
-        char bytes[4] {};
-        juce::CharPointer_UTF8 (bytes).write (character);
-        characters.append (bytes, juce::CharPointer_UTF8::getBytesRequiredFor (character));
-    }
-
     /** As the framework's parser reads numbers: a space may follow the minus; an integer beyond 31
-        bits is 64 bits wide; one with a point or an exponent is a double. */
+        bits is 64 bits wide; one with a point or an 'e' is a double, and so is an integer too wide
+        for 64 bits, which the framework's parser wraps around. */
     bool readNumber (juce::var* value)
     {
         const auto isNegative = text[at] == '-';
@@ -338,40 +399,95 @@ private:
         }
 
         const auto start = at;
-
-        while (at < text.size() && isDigit (text[at]))
-            ++at;
+        skipDigits();
 
         if (at == start)
             return false;
 
-        const auto isFraction =
-            at < text.size() && (text[at] == '.' || text[at] == 'e' || text[at] == 'E');
+        const auto integerEnd = at;
+        const auto hasPoint = at < text.size() && text[at] == '.';
 
-        if (isFraction || at - start > digitsOfAnInteger)
+        if (hasPoint)
         {
-            // The text ends in a zero, so the framework's reader stops there at the latest.
-            auto number = juce::CharPointer_UTF8 (text.data() + start);
-            const auto magnitude = juce::CharacterFunctions::readDoubleValue (number);
-            at = static_cast<size_t> (number.getAddress() - text.data());
+            ++at;
+            skipDigits();
+        }
 
-            if (value != nullptr)
-                *value = isNegative ? -magnitude : magnitude;
+        const auto digits = text.substr (start, at - start);
+        const auto hasExponent = at < text.size() && (text[at] == 'e' || text[at] == 'E');
+        const auto power = hasExponent ? readExponent() : 0;
 
+        if (value == nullptr)
             return true;
-        }
 
-        juce::int64 magnitude = 0;
-        std::from_chars (text.data() + start, text.data() + at, magnitude);
-
-        if (value != nullptr)
+        if (! hasPoint && ! hasExponent)
         {
-            const auto number = isNegative ? -magnitude : magnitude;
-            *value =
-                magnitude > largestInt ? juce::var (number) : juce::var (static_cast<int> (number));
+            if (const auto integer =
+                    readInteger (text.substr (start, integerEnd - start), isNegative))
+            {
+                *value = *integer > largestInt || *integer < -largestInt
+                             ? juce::var (*integer)
+                             : juce::var (static_cast<int> (*integer));
+                return true;
+            }
         }
 
+        const auto magnitude = nearestDouble (digits, power);
+        *value = isNegative ? -magnitude : magnitude;
         return true;
+    }
+
+    void skipDigits()
+    {
+        while (at < text.size() && isDigit (text[at]))
+            ++at;
+    }
+
+    /** At the 'e', the power of ten after it, saturated far beyond any double's. Without digits,
+        it is 0, and the 'e' is left for what follows the number. */
+    std::int64_t readExponent()
+    {
+        auto digit = at + 1;
+        const auto isNegative = digit < text.size() && text[digit] == '-';
+
+        if (digit < text.size() && (text[digit] == '-' || text[digit] == '+'))
+            ++digit;
+
+        std::int64_t power = 0;
+        const auto first = digit;
+
+        for (; digit < text.size() && isDigit (text[digit]); ++digit)
+            power = std::min (largestExponent, power * 10 + (text[digit] - '0'));
+
+        if (digit == first)
+            return 0;
+
+        at = digit;
+        return isNegative ? -power : power;
+    }
+
+    /** The integer that the digits and the sign stand for, if a 64-bit one can hold it. */
+    static std::optional<juce::int64> readInteger (std::string_view digits, bool isNegative)
+    {
+        digits.remove_prefix (std::min (digits.find_first_not_of ('0'), digits.size()));
+        std::uint64_t magnitude = 0;
+        constexpr auto largest =
+            static_cast<std::uint64_t> (std::numeric_limits<juce::int64>::max());
+
+        if (digits.size() > digitsOfAnInteger)
+            return std::nullopt;
+
+        // No digit is left of a zero.
+        if (! digits.empty())
+            std::from_chars (digits.data(), digits.data() + digits.size(), magnitude);
+
+        if (magnitude > largest + (isNegative ? 1 : 0))
+            return std::nullopt;
+
+        // Negated without a sign, so that the lowest comes out too, whose magnitude no 64-bit
+        // integer holds.
+        return isNegative ? static_cast<juce::int64> (0 - magnitude)
+                          : static_cast<juce::int64> (magnitude);
     }
 
     const std::string_view text;

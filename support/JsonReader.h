@@ -9,9 +9,12 @@
 
     It reads what the framework writes and the looser forms that the framework's own parser takes:
     strings in single quotes, a comma before a closing bracket, any text after the root, which is
-    an object or an array. Refused are nesting deeper than any of ours, which a host's small thread
-    stack could not bear, and an object with more members than any of ours. Linear in the text's
-    length. Any thread but the audio thread.
+    an object or an array. A number reads as the nearest double whatever its length and exponent,
+    and an integer of up to 19 digits exactly. The escape of a zero character, which no text can
+    hold and the framework's parser refuses, reads as the replacement character. Refused are
+    nesting deeper than any of ours, which a host's small thread stack could not bear, and an
+    object with more members than any of ours. Linear in the text's length. Any thread but the
+    audio thread.
 */
 
 /** Void when the text is refused, or holds nothing but space. */

@@ -1,5 +1,7 @@
 #include "support/XmlReader.h"
 
+#include "support/TextReading.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -8,27 +10,19 @@
 
 namespace
 {
-// Far above anything the product writes, and far below what a host's small thread stack bears.
-constexpr int maximumDepth = 64;
+// Far above anything the product writes.
 constexpr size_t maximumLength = size_t { 1024 } * 1024;
-
-// The product's own documents need few: a character outside ASCII is written as one.
-constexpr size_t maximumEntities = 256;
 
 // An element looks through its attributes before it adds one. Ours have two.
 constexpr int maximumAttributes = 256;
 
-// The longest entity the reader knows, "&#x10FFFF;", with room for leading zeros.
+// The longest entity the reader knows, "&#x10FFFF;", with room for leading zeros. The framework
+// writes every character outside ASCII as an entity, and every double quote.
 constexpr size_t longestEntity = 16;
 
 constexpr juce::juce_wchar lastCharacter = 0x10ffff;
 
 constexpr std::string_view sectionStart = "<![CDATA[";
-
-bool isSpace (char character)
-{
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
-}
 
 /** As the framework's parser judges whether text between elements holds anything. */
 bool isBlank (char character)
@@ -53,6 +47,12 @@ juce::String toString (std::string_view text)
     return juce::String::fromUTF8 (text.data(), static_cast<int> (text.size()));
 }
 
+/** Whether the two are the same letter, or the same character, in either case. */
+bool isSameLetter (char character, char lowerCase)
+{
+    return (character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character) == lowerCase;
+}
+
 /** The character that a predefined or numeric entity stands for, without its '&' and ';'. The
     predefined names in upper or lower case, as the framework's parser takes them. Null for any
     other entity, or for no character. */
@@ -63,7 +63,7 @@ std::optional<juce::juce_wchar> characterOfEntity (std::string_view name)
                                                  { "gt", '>' },
                                                  { "quot", '"' },
                                                  { "apos", '\'' } })
-        if (juce::String (predefined).equalsIgnoreCase (toString (name)))
+        if (std::ranges::equal (name, std::string_view (predefined), isSameLetter))
             return character;
 
     if (! name.starts_with ('#'))
@@ -114,7 +114,7 @@ private:
 
     void skipSpace()
     {
-        while (at < text.size() && isSpace (text[at]))
+        while (at < text.size() && textReading::isSpace (text[at]))
             ++at;
     }
 
@@ -164,31 +164,29 @@ private:
         return text.substr (start, at - start);
     }
 
-    /** At the '&'. */
+    /** At the '&'. The ';' is looked for no further than the longest entity could reach, so that
+        each entity costs no more than its own length, however many there are. */
     bool readEntity (std::string& characters)
     {
-        const auto end = text.find (';', at);
+        const auto end = text.substr (at, longestEntity + 1).find (';');
 
-        if (++entities > maximumEntities || end == std::string_view::npos
-            || end - at > longestEntity)
+        if (end == std::string_view::npos)
             return false;
 
-        const auto character = characterOfEntity (text.substr (at + 1, end - at - 1));
+        const auto character = characterOfEntity (text.substr (at + 1, end - 1));
 
         if (! character.has_value())
             return false;
 
-        char bytes[4] {};
-        juce::CharPointer_UTF8 (bytes).write (*character);
-        characters.append (bytes, juce::CharPointer_UTF8::getBytesRequiredFor (*character));
-        at = end + 1;
+        textReading::appendAsUtf8 (characters, *character);
+        at += end + 1;
         return true;
     }
 
     /** At the start tag. */
     std::unique_ptr<juce::XmlElement> readElement (int depth)
     {
-        if (depth > maximumDepth)
+        if (depth > textReading::maximumDepth)
             return nullptr;
 
         ++at;
@@ -375,7 +373,6 @@ private:
 
     const std::string_view text;
     size_t at = 0;
-    size_t entities = 0;
 };
 } // namespace
 

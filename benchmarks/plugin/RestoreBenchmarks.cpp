@@ -1,5 +1,5 @@
 // What a host's chunk costs to restore when it is full of members that the plug-in has no use for,
-// or of the instance's own properties.
+// or of the instance's own properties, or of entities in them.
 
 #include "benchmarks/main/Ratio.h"
 #include "support/Json.h"
@@ -85,20 +85,27 @@ juce::MemoryBlock makeChunkWithProperties (juce::int64 values)
     return chunk.getMemoryBlock();
 }
 
-/** Each restore's time divided by the number of values in it. */
-void restorePropertyValues (benchmark::State& state)
+/** Restores the chunk at each iteration, timing each restore divided by the count. */
+void restoreEach (benchmark::State& state,
+                  HostedPlugin& plugin,
+                  const juce::MemoryBlock& chunk,
+                  juce::int64 count)
 {
-    HostedPlugin plugin (builtFiles::getVst3());
-    const auto values = state.range (0);
-    const auto chunk = makeChunkWithProperties (values);
-
     for ([[maybe_unused]] const auto iteration : state)
     {
         const auto start = std::chrono::steady_clock::now();
         plugin.setChunk (chunk);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime (elapsed.count() / static_cast<double> (values));
+        state.SetIterationTime (elapsed.count() / static_cast<double> (count));
     }
+}
+
+/** Each restore's time divided by the number of values in it. */
+void restorePropertyValues (benchmark::State& state)
+{
+    HostedPlugin plugin (builtFiles::getVst3());
+    const auto values = state.range (0);
+    restoreEach (state, plugin, makeChunkWithProperties (values), values);
 
     const auto lastKey = "\"" + nameOf (values - 1) + "\"";
 
@@ -122,4 +129,33 @@ BENCHMARK (restorePropertyValues)
 const Ratio restoreEachValue { "Restoring 30,000 values in the properties / 3,000, per value",
                                "restorePropertyValues/30000", "restorePropertyValues/3000",
                                Ratio::atMost, 2 };
+
+/** Each restore's time divided by the number of entities in its properties: the framework
+    writes one for each character outside ASCII. */
+void restorePropertyEntities (benchmark::State& state)
+{
+    HostedPlugin plugin (builtFiles::getVst3());
+    const auto entities = state.range (0);
+    const auto value = juce::String::repeatedString ("&#1046;", static_cast<int> (entities));
+    const auto properties = R"(<properties><VALUE name="a" val=")" + value + R"("/></properties>)";
+    const auto text = R"({ "processor_state": { "plugin_id": "pl7x" }, "prop": )"
+                      + juce::JSON::toString (properties) + " }";
+    restoreEach (state, plugin, { text.toRawUTF8(), text.getNumBytesAsUTF8() }, entities);
+
+    if (! JsonDocument::parse (plugin.getChunk()).getProperty ("prop").toString().contains (value))
+        state.SkipWithError ("The properties were not restored");
+}
+
+// 140,000 entities are about all that fit into the longest properties read.
+BENCHMARK (restorePropertyEntities)
+    ->Arg (14'000)
+    ->Arg (140'000)
+    ->Iterations (5)
+    ->UseManualTime()
+    ->Unit (benchmark::kNanosecond);
+
+// Linear time gives 1.
+const Ratio restoreEachEntity { "Restoring 140,000 entities in the properties / 14,000, per entity",
+                                "restorePropertyEntities/140000", "restorePropertyEntities/14000",
+                                Ratio::atMost, 2 };
 } // namespace

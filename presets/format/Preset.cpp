@@ -12,32 +12,11 @@ constexpr const char* formatVersion = "1.0.0";
 constexpr const char* notAPreset = "not a valid preset file";
 constexpr const char* missingPluginId = "missing plug-in id field";
 
-/** A text cannot hold a zero character, and the framework's parser refuses the escape of one.
-    The replacement character stands in for it; dropped, it could join the text around it into a
-    key of ours. No other escape changes. */
-juce::String withoutZeroCharacters (const juce::String& text)
-{
-    constexpr std::string_view zero = "\\u0000", stand = "\\ufffd";
-    const std::string_view bytes = text.toRawUTF8();
-
-    if (bytes.find (zero) == std::string_view::npos)
-        return text;
-
-    std::string replaced (bytes);
-
-    // A backslash escapes the character after it, which may be another backslash.
-    for (auto at = replaced.find ('\\'); at != std::string::npos; at = replaced.find ('\\', at + 2))
-        if (std::string_view (replaced).substr (at).starts_with (zero))
-            replaced.replace (at, zero.size(), stand);
-
-    return juce::String::fromUTF8 (replaced.data(), static_cast<int> (replaced.size()));
-}
-
 /** Void unless the file holds JSON. */
 juce::var parseFile (const juce::File& file)
 {
     const auto text = readCheckedText (file, Preset::maximumFileSize);
-    return text.has_value() ? parseJson (withoutZeroCharacters (*text)) : juce::var();
+    return text.has_value() ? parseJson (*text) : juce::var();
 }
 
 juce::var parseObjectOrThrow (const juce::File& file)

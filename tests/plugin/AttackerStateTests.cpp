@@ -2,6 +2,7 @@
 // making would: through each format's interface, beneath the framework's host, and on a thread with
 // a small stack. Each must leave an instance that still plays.
 
+#include "support/Json.h"
 #include "support/Product.h"
 #include "tests/helpers/TemporaryFolder.h"
 #include "tests/plugin/BuiltFormats.h"
@@ -115,12 +116,17 @@ TEST_P (AttackerState, ARestoreOfMarkupOrJsonThatHidesItsDepthLeavesAnInstanceTh
           chunkWithProperties (juce::String::repeatedString ("<a<!--/>-->>", 30'000)) },
         { "instructions in start tags",
           chunkWithProperties (juce::String::repeatedString ("<a<?/>?>>", 87'000)) },
-        { "plain depth", chunkWithProperties (juce::String::repeatedString ("<a>", 30'000)) },
+        // Well formed, and short enough to be read: only the bound on the depth refuses it.
+        { "plain depth", chunkWithProperties (juce::String::repeatedString ("<a>", 100'000)
+                                              + juce::String::repeatedString ("</a>", 100'000)) },
 
-        // The same for JSON, with a space that not every reader takes for one.
+        // The same for JSON, with a space that not every reader takes for one, and without.
         { "form feeds between brackets",
           chunkOf (R"({ "processor_state": [)" + juce::String::repeatedString ("\f[", 500'000)
                    + "]}") },
+        { "plain brackets",
+          chunkOf (R"({ "processor_state": )" + juce::String::repeatedString ("[", 500'000)
+                   + juce::String::repeatedString ("]", 500'000) + "}") },
     };
 
     for (const auto& [name, chunk] : cases)
@@ -135,27 +141,74 @@ TEST_P (AttackerState, ARestoreOfMarkupOrJsonThatHidesItsDepthLeavesAnInstanceTh
     EXPECT_NEAR (plugin.getPlainValue ("attacklevel"), 6.0, 1.0e-3);
 }
 
+TEST_P (AttackerState, AMemberThatTheRestoreSkipsRefusesNothingWhateverItsText)
+{
+    restore (chunkOf (R"({ "processor_state": { "plugin_id": ")"
+                      + juce::String (product::pluginCode)
+                      + R"(", "attacklevel": 6, "bodylevel": -3.5 }, "future": "a\u0000b",)"
+                      + R"( "preset_name": "Kick\u0000Snare" })"));
+
+    EXPECT_NEAR (plugin.getPlainValue ("attacklevel"), 6.0, 1.0e-3);
+    EXPECT_NEAR (plugin.getPlainValue ("bodylevel"), -3.5, 1.0e-3);
+    EXPECT_EQ (JsonDocument::parse (plugin.getChunk()).getProperty ("preset_name").toString(),
+               "Kick" + juce::String::charToString (0xfffd) + "Snare");
+}
+
+TEST_P (AttackerState, ANumberWithAnyExponentRestoresClampedIntoItsRange)
+{
+    const std::pair<juce::String, double> cases[] {
+        // Read into 32 bits, the first exponent wraps around to 1 and the third to the lowest.
+        { "1e4294967297", 12.0 },
+        { "1e-4294967297", 0.0 },
+        { "1e2147483648", 12.0 },
+        { "-1e2147483648", -100.0 },
+        { "1e400", 12.0 },
+        { "-35" + juce::String::repeatedString ("0", 1000) + "e-1001", -3.5 },
+    };
+
+    for (const auto& [number, expected] : cases)
+    {
+        restore (chunkOf (R"({ "processor_state": { "plugin_id": ")"
+                          + juce::String (product::pluginCode) + R"(", "attacklevel": )" + number
+                          + " } }"));
+        EXPECT_NEAR (plugin.getPlainValue ("attacklevel"), expected, 1.0e-3) << number;
+    }
+}
+
 #if JUCE_LINUX
 TEST_P (AttackerState, SettingsThatHideTheirDepthLetTheHostStartOnASmallStack)
 {
-    const TemporaryFolder home;
-    const auto settings = home.write (
-        "Documents/" + juce::String (product::company) + "/" + product::name + "/.properties",
-        "<PROPERTIES>" + juce::String::repeatedString ("<a<?/>?>>", 28'000));
-    ASSERT_LE (settings.getSize(), 256 * 1024);
+    const std::pair<const char*, juce::String> cases[] {
+        { "instructions in start tags",
+          "<PROPERTIES>" + juce::String::repeatedString ("<a<?/>?>>", 28'000) },
 
-    // The limit holds for the host's main thread and is the default for every thread it starts.
-    juce::ChildProcess host;
-    ASSERT_TRUE (host.start (juce::StringArray {
-        "sh", "-c", R"(ulimit -s 4096 && "$@"; echo "ended with $?")", "sh", "env",
-        "HOME=" + home.get().getFullPathName(), builtFiles::getHostProgram().getFullPathName(),
-        "--out", (home / "out.wav").getFullPathName(), "--plugin",
-        getFile (GetParam()).getFullPathName() }));
+        // Well formed, and short enough to be read: only the bound on the depth refuses it.
+        { "plain depth", "<PROPERTIES>" + juce::String::repeatedString ("<a>", 37'000)
+                             + juce::String::repeatedString ("</a>", 37'000) + "</PROPERTIES>" },
+    };
 
-    const auto printed = host.readAllProcessOutput();
-    ASSERT_TRUE (host.waitForProcessToFinish (-1));
-    EXPECT_TRUE (printed.endsWith ("ended with 0\n")) << printed;
-    EXPECT_TRUE ((home / "out.wav").existsAsFile());
+    for (const auto& [name, text] : cases)
+    {
+        SCOPED_TRACE (name);
+        const TemporaryFolder home;
+        const auto settings = home.write ("Documents/" + juce::String (product::company) + "/"
+                                              + product::name + "/.properties",
+                                          text);
+        ASSERT_LE (settings.getSize(), 256 * 1024);
+
+        // The limit holds for the host's main thread and is the default for every thread it starts.
+        juce::ChildProcess host;
+        ASSERT_TRUE (host.start (juce::StringArray {
+            "sh", "-c", R"(ulimit -s 4096 && "$@"; echo "ended with $?")", "sh", "env",
+            "HOME=" + home.get().getFullPathName(), builtFiles::getHostProgram().getFullPathName(),
+            "--out", (home / "out.wav").getFullPathName(), "--plugin",
+            getFile (GetParam()).getFullPathName() }));
+
+        const auto printed = host.readAllProcessOutput();
+        ASSERT_TRUE (host.waitForProcessToFinish (-1));
+        EXPECT_TRUE (printed.endsWith ("ended with 0\n")) << printed;
+        EXPECT_TRUE ((home / "out.wav").existsAsFile());
+    }
 }
 #endif
 

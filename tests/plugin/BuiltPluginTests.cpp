@@ -1,8 +1,11 @@
 // The built files, loaded through their formats' own interfaces.
 
 #include "support/Json.h"
+#include "support/PropertyValues.h"
+#include "support/XmlReader.h"
 #include "tests/helpers/MessageLoop.h"
 #include "tests/helpers/Printers.h"
+#include "tests/helpers/RandomText.h"
 #include "tests/helpers/SourceFile.h"
 #include "tests/helpers/TemporaryFolder.h"
 #include "tests/plugin/BuiltFormats.h"
@@ -187,6 +190,38 @@ TEST_P (BuiltPlugin, ItsStateTravelsThroughTheHostToAnotherInstance)
         [&] { return other.getParameter ("attacklevel").getCurrentValueAsText() == "6.00"; }));
     EXPECT_EQ (JsonDocument::parse (other.getChunk()).getProperty ("preset_name").toString(),
                "Tight Room");
+}
+
+/** The properties of an instance, such as the folder it saves into, in any script. The framework
+    writes each character outside ASCII as an entity, and each double quote. */
+TEST_P (BuiltPlugin, RestoresTheSessionsPropertiesInAnyScript)
+{
+    juce::Random random (278);
+    juce::String folder ("/home/u/");
+
+    for (int index = 0; index < 278; ++index)
+        folder += juce::String::charToString (0x430 + index % 32);
+
+    juce::PropertySet stored;
+    stored.setValue ("preset_saving_folder", folder);
+    stored.setValue ("quoted", juce::String::repeatedString ("\"word\" ", 130));
+
+    for (int index = 0; index < 10; ++index)
+        stored.setValue ("random" + juce::String (index), makeRandomText (random, 300));
+
+    const auto chunk = R"({ "processor_state": { "plugin_id": "pl7x" }, "prop": )"
+                       + juce::JSON::toString (storeProperties (stored, "properties")->toString())
+                       + " }";
+    plugin.setChunk ({ chunk.toRawUTF8(), chunk.getNumBytesAsUTF8() });
+
+    const auto saved =
+        parseXml (JsonDocument::parse (plugin.getChunk()).getProperty ("prop").toString());
+    ASSERT_NE (saved, nullptr);
+    juce::PropertySet restored;
+    restoreProperties (restored, *saved);
+
+    for (const auto& key : stored.getAllProperties().getAllKeys())
+        EXPECT_EQ (restored.getValue (key), stored.getValue (key)) << key;
 }
 
 class BuiltFile : public testing::TestWithParam<Format>

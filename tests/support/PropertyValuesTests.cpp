@@ -1,6 +1,7 @@
 #include "support/PropertyValues.h"
 #include "support/XmlReader.h"
 #include "tests/helpers/Printers.h"
+#include "tests/helpers/RandomText.h"
 
 #include <gtest/gtest.h>
 
@@ -41,5 +42,23 @@ TEST (PropertyValues, RestoresWhatTheFrameworkStoresAndKeepsTheLastOfAKeyGivenTw
     juce::PropertySet again;
     again.restoreFromXml (*storeProperties (ours, "properties"));
     EXPECT_EQ (again.getAllProperties(), ours.getAllProperties());
+}
+
+/** As the session and the settings file store their values, and read them again. */
+TEST (PropertyValues, KeepEveryTextThroughTheWriterAndTheReader)
+{
+    juce::Random random (5);
+    juce::PropertySet stored;
+    stored.setValue ("quoted", juce::String::repeatedString ("\"word\" ", 130));
+
+    for (int index = 0; index < 40; ++index)
+        stored.setValue (juce::String (index) + makeRandomText (random, 20),
+                         makeRandomText (random, 300));
+
+    const auto read = parseXml (storeProperties (stored, "properties")->toString());
+    ASSERT_NE (read, nullptr);
+    juce::PropertySet restored;
+    restoreProperties (restored, *read);
+    EXPECT_EQ (restored.getAllProperties(), stored.getAllProperties());
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/SettingsFile.h"
+#include "tests/helpers/RandomText.h"
 #include "tests/helpers/TemporaryFolder.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -45,5 +46,32 @@ TEST (SettingsFile, ReadsManyValuesAndKeepsTheLastOfAKeyGivenTwice)
     SettingsFile settings (folder.write ("settings", text.toString()));
     EXPECT_EQ (settings.getAllProperties().size(), 8'000);
     EXPECT_EQ (settings.getValue ("0"), "last");
+}
+
+TEST (SettingsFile, ReadsBackEveryTextThatItWrites)
+{
+    const TemporaryFolder folder;
+    const auto file = folder / "settings";
+    juce::Random random (21);
+    juce::String author;
+
+    for (int index = 0; index < 300; ++index)
+        author += juce::String::charToString (0x410 + index % 64);
+
+    juce::StringPairArray written;
+
+    {
+        SettingsFile settings (file);
+        settings.setValue ("author", author);
+
+        for (int index = 0; index < 30; ++index)
+            settings.setValue (juce::String (index) + makeRandomText (random, 10),
+                               makeRandomText (random, 200));
+
+        written = settings.getAllProperties();
+    }
+
+    ASSERT_LE (file.getSize(), SettingsFile::maximumSize);
+    EXPECT_EQ (SettingsFile (file).getAllProperties(), written);
 }
 } // namespace

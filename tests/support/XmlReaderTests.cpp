@@ -1,5 +1,6 @@
 #include "support/XmlReader.h"
 #include "tests/helpers/Printers.h"
+#include "tests/helpers/RandomText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,24 @@ juce::String nested (int depth)
 juce::String asText (const juce::XmlElement& element)
 {
     return element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
+}
+
+/** Our tree of the text, after checking that it is the one that the framework's parser gives. */
+std::unique_ptr<juce::XmlElement> readAsTheFrameworkDoes (const juce::String& text)
+{
+    SCOPED_TRACE (text.substring (0, 120));
+    const auto theirs = juce::parseXML (text);
+    auto ours = parseXml (text);
+
+    if (theirs == nullptr || ours == nullptr)
+    {
+        ADD_FAILURE() << (theirs == nullptr ? "theirs" : "ours") << " refused the text";
+        return nullptr;
+    }
+
+    EXPECT_EQ (asText (*ours), asText (*theirs));
+    EXPECT_TRUE (ours->isEquivalentTo (theirs.get(), false));
+    return ours;
 }
 
 /** Texts that the product or the framework writes, or that a person editing a file could: each
@@ -42,15 +61,7 @@ TEST (XmlReader, ReadsWhatTheFrameworksParserReadsAsItReadsIt)
     };
 
     for (const auto& text : texts)
-    {
-        SCOPED_TRACE (text.substring (0, 120));
-        const auto theirs = juce::parseXML (text);
-        const auto ours = parseXml (text);
-        ASSERT_NE (theirs, nullptr);
-        ASSERT_NE (ours, nullptr);
-        EXPECT_EQ (asText (*ours), asText (*theirs));
-        EXPECT_TRUE (ours->isEquivalentTo (theirs.get(), false));
-    }
+        readAsTheFrameworkDoes (text);
 }
 
 TEST (XmlReader, RefusesWhatIsTooDeepTooLargeOrNotWellFormed)
@@ -62,11 +73,12 @@ TEST (XmlReader, RefusesWhatIsTooDeepTooLargeOrNotWellFormed)
         { "an instruction that hides a closing bracket",
           juce::String::repeatedString ("<a b='1'<?'?>>", 30'000) },
 
-        { "plain depth", juce::String::repeatedString ("<a>", 500'000) },
+        // Well formed, and short enough to be read: only the bound on the depth refuses it.
+        { "plain depth", nested (140'000) },
         { "one level too deep", nested (65) },
         { "a document type", R"(<!DOCTYPE a [<!ENTITY e "&e;">]><a>&e;</a>)" },
         { "a document type inside", "<a><!DOCTYPE a></a>" },
-        { "too many entities", "<a>" + juce::String::repeatedString ("&amp;", 257) + "</a>" },
+        { "an entity longer than any", "<a>&#x00000000000041;</a>" },
         { "too long", "<a>" + juce::String::repeatedString ("x", 1024 * 1024) + "</a>" },
         { "an unknown entity", "<a>&e;</a>" },
         { "an entity without its end", "<a b=\"&amp\"/>" },
@@ -92,6 +104,35 @@ TEST (XmlReader, RefusesWhatIsTooDeepTooLargeOrNotWellFormed)
 
     for (const auto& [name, text] : cases)
         EXPECT_EQ (parseXml (text), nullptr) << name;
+}
+
+/** The framework writes every character outside ASCII as an entity, and every double quote. */
+TEST (XmlReader, ReadsWhatTheFrameworkWritesOfAnyTextWithAsManyEntitiesAsFit)
+{
+    juce::Random random (22);
+
+    for (int round = 0; round < 20; ++round)
+    {
+        juce::XmlElement written ("a");
+        const auto value = makeRandomText (random, 2'000);
+        written.setAttribute ("b", value);
+        written.addTextElement (makeRandomText (random, 2'000));
+
+        if (const auto ours = readAsTheFrameworkDoes (written.toString()))
+        {
+            EXPECT_EQ (ours->getStringAttribute ("b"), value);
+        }
+    }
+
+    const auto many = parseXml ("<a b=\"" + juce::String::repeatedString ("&quot;", 70'000) + "\">"
+                                + juce::String::repeatedString ("&#1046;", 70'000) + "</a>");
+    ASSERT_NE (many, nullptr);
+    EXPECT_EQ (many->getStringAttribute ("b"), juce::String::repeatedString ("\"", 70'000));
+    EXPECT_EQ (many->getAllSubText(),
+               juce::String::repeatedString (juce::String::charToString (0x416), 70'000));
+
+    // The longest entity, with leading zeros.
+    EXPECT_EQ (parseXml ("<a>&#x0000000000041;</a>")->getAllSubText(), "A");
 }
 
 TEST (XmlReader, TakesAsManyElementsAsFitAndAsManyAttributesAsAnyOfOursHas)
