@@ -3,7 +3,9 @@
 #include "support/SystemCalls.h"
 
 #if JUCE_WINDOWS
-#include <filesystem>
+#include <windows.h>
+
+#include <algorithm>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,26 +20,40 @@ std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, juce::
     if (isDeviceName (file.getFileName()))
         return std::nullopt;
 
-    std::error_code error;
-    const auto path = toSystemPath (file);
+    // Through a link to its target; a folder opens only with backup semantics, which this lacks.
+    const Handle opened (CreateFileW (toLongPath (file).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    LARGE_INTEGER size {};
 
-    if (! std::filesystem::is_regular_file (path, error)
-        || std::filesystem::file_size (path, error) > static_cast<std::uintmax_t> (maximumSize)
-        || error)
+    if (! opened.isOpen() || GetFileType (opened.get()) != FILE_TYPE_DISK
+        || ! GetFileSizeEx (opened.get(), &size) || size.QuadPart > maximumSize)
         return std::nullopt;
 
-    juce::FileInputStream stream (file);
+    juce::MemoryBlock bytes (static_cast<size_t> (size.QuadPart) + 1);
+    size_t length = 0;
 
-    if (! stream.openedOk())
+    // Reads one byte more than the size, so that a file that grew after the check is refused.
+    while (length < bytes.getSize())
+    {
+        const auto wanted =
+            static_cast<DWORD> (std::min<size_t> (bytes.getSize() - length, 1 << 20));
+        DWORD count = 0;
+
+        if (! ReadFile (opened.get(), static_cast<char*> (bytes.getData()) + length, wanted, &count,
+                        nullptr))
+            return std::nullopt;
+
+        if (count == 0)
+            break;
+
+        length += count;
+    }
+
+    if (length > static_cast<size_t> (size.QuadPart))
         return std::nullopt;
 
-    juce::MemoryBlock bytes;
-
-    // One byte more than allowed tells of a file that grew after the check.
-    if (stream.readIntoMemoryBlock (bytes, maximumSize + 1) > static_cast<size_t> (maximumSize)
-        || stream.getStatus().failed())
-        return std::nullopt;
-
+    bytes.setSize (length);
     return bytes;
 }
 #else

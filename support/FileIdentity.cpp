@@ -1,5 +1,7 @@
 #include "support/FileIdentity.h"
 
+#include "support/SystemCalls.h"
+
 #if JUCE_WINDOWS
 #include <windows.h>
 #else
@@ -12,10 +14,9 @@ namespace
 std::optional<FileIdentity> identify (const juce::File& file, DWORD flags)
 {
     // Folders open only with backup semantics; no access right is needed to read the identity.
-    const auto handle =
-        CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
-                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                     FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
+    const auto handle = CreateFileW (
+        toLongPath (file).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
 
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;

@@ -133,6 +133,19 @@ bool isDeviceName ([[maybe_unused]] const juce::String& fileName)
 }
 
 #if JUCE_WINDOWS
+std::wstring toLongPath (const juce::File& file)
+{
+    const auto path = file.getFullPathName();
+
+    if (path.startsWith (R"(\\?\)"))
+        return path.toWideCharPointer();
+
+    if (path.startsWith (R"(\\)"))
+        return std::wstring (LR"(\\?\UNC\)") + path.substring (2).toWideCharPointer();
+
+    return std::wstring (LR"(\\?\)") + path.toWideCharPointer();
+}
+
 Handle::~Handle()
 {
     if (isOpen())

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
 
 /** For the standard library's file operations, which say why they failed. */
@@ -35,6 +36,10 @@
 [[nodiscard]] bool isDeviceName (const juce::String& fileName);
 
 #if JUCE_WINDOWS
+/** The path in the form that Windows takes at any length, past the 260 characters that a plain
+    path is held to: "\\?\C:\..." or "\\?\UNC\server\...". For the system's own calls only. */
+[[nodiscard]] std::wstring toLongPath (const juce::File&);
+
 /** Owns an open handle (a HANDLE), and closes it however the work with it ends. */
 class Handle
 {

@@ -11,6 +11,10 @@
 #include <deque>
 #include <set>
 
+#if JUCE_WINDOWS
+#include <windows.h>
+#endif
+
 namespace
 {
 bool isExcluded (const juce::String& relativePath)
@@ -153,6 +157,39 @@ private:
     std::vector<std::pair<juce::String, Kind>> listFolder (const juce::File& folder)
     {
         std::vector<std::pair<juce::String, Kind>> entries;
+
+#if JUCE_WINDOWS
+        // The standard library's walk takes a path past 260 characters for the current folder.
+        WIN32_FIND_DATAW found {};
+        const auto pattern = toLongPath (folder) + LR"(\*)";
+        const auto search = FindFirstFileExW (pattern.c_str(), FindExInfoBasic, &found,
+                                              FindExSearchNameMatch, nullptr, 0);
+
+        if (search == INVALID_HANDLE_VALUE)
+        {
+            listing.missedSome = true;
+            return entries;
+        }
+
+        do
+        {
+            const auto name = nameOf (std::filesystem::path (found.cFileName));
+
+            if (! name || *name == "." || *name == "..")
+                continue;
+
+            const auto attributes = found.dwFileAttributes;
+            entries.emplace_back (*name,
+                                  (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? Kind::link
+                                  : (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0   ? Kind::folder
+                                                                                   : Kind::other);
+        } while (FindNextFileW (search, &found));
+
+        if (GetLastError() != ERROR_NO_MORE_FILES)
+            listing.missedSome = true;
+
+        FindClose (search);
+#else
         std::error_code error;
 
         for (std::filesystem::directory_iterator entry (toSystemPath (folder), error), end;
@@ -171,6 +208,7 @@ private:
 
         if (error)
             listing.missedSome = true;
+#endif
 
         std::ranges::sort (entries);
         return entries;

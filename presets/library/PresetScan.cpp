@@ -6,20 +6,29 @@
 #include "presets/library/PresetFolder.h"
 #include "support/SystemCalls.h"
 
+#if JUCE_WINDOWS
+#include <windows.h>
+#endif
+
 namespace
 {
 /** Whether the next attempt may read a file that gave no preset now: a disk that is away for a
     moment, permissions, or another program or a sync client that is still writing it. */
 bool mayBeReadLater (const juce::File& file)
 {
+    // Devices and pipes are never opened, since they may block; they are no presets anyway.
     if (isDeviceName (file.getFileName()))
         return false;
 
+#if JUCE_WINDOWS
+    // Past 260 characters, a path is only known to the system in its long form.
+    const auto attributes = GetFileAttributesW (toLongPath (file).c_str());
+    return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+#else
     std::error_code error;
     const auto status = std::filesystem::status (toSystemPath (file), error);
-
-    // Devices and pipes are never opened, since they may block; they are no presets anyway.
     return ! exists (status) || is_regular_file (status);
+#endif
 }
 } // namespace
 

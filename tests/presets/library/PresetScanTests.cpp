@@ -1,6 +1,7 @@
 #include "presets/format/PresetReader.h"
 #include "presets/library/PresetFolder.h"
 #include "presets/library/PresetScan.h"
+#include "support/SystemCalls.h"
 #include "tests/presets/library/LibraryFixture.h"
 
 #if JUCE_LINUX
@@ -138,6 +139,43 @@ TEST_F (PresetScan, NamesThatWindowsTakesForDevicesAreNeverOpenedNorAReasonToSca
         path = path.replaceCharacter ('/', '\\');
 
     EXPECT_EQ (found.rootHash, computeRootHash (settled));
+}
+
+TEST_F (PresetScan, ALibraryDeeperThanAPlainPathCanReachIsWalkedAndRead)
+{
+    // Past the 260 characters that a plain path may have, and nothing in the current folder.
+    const auto deep = root.getChildFile ("Long")
+                          .getChildFile (juce::String::repeatedString ("a", 100))
+                          .getChildFile (juce::String::repeatedString ("b", 100));
+    ASSERT_GT (deep.getFullPathName().length(), 260);
+    ASSERT_TRUE (root.createDirectory().wasOk());
+
+    for (const auto* level : { "Long", "Long/a", "Long/a/b" })
+    {
+        const auto path = juce::String (level)
+                              .replace ("a", juce::String::repeatedString ("a", 100))
+                              .replace ("b", juce::String::repeatedString ("b", 100));
+        ASSERT_TRUE (CreateDirectoryW (toLongPath (root.getChildFile (path)).c_str(), nullptr))
+            << level;
+    }
+
+    const auto made = add ("Deep.vtn");
+    ASSERT_TRUE (
+        MoveFileW (toLongPath (made).c_str(), toLongPath (deep.getChildFile ("Deep.vtn")).c_str()));
+
+    const auto elsewhere = root.getSiblingFile ("Elsewhere");
+    ASSERT_TRUE (elsewhere.createDirectory().wasOk());
+    add ("Current.vtn").moveFileTo (elsewhere.getChildFile ("Current.vtn"));
+    const auto before = juce::File::getCurrentWorkingDirectory();
+    elsewhere.setAsCurrentWorkingDirectory();
+
+    const auto found = scan().value();
+    before.setAsCurrentWorkingDirectory();
+
+    EXPECT_EQ (namesOf (found.presets), "Deep");
+    EXPECT_TRUE (found.isComplete);
+    EXPECT_EQ (found.rootHash, computeRootHash (std::vector {
+                                   deep.getChildFile ("Deep.vtn").getRelativePathFrom (root) }));
 }
 #endif
 
