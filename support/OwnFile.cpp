@@ -153,8 +153,45 @@ juce::Result writeAll (HANDLE file, std::string_view bytes)
     return juce::Result::ok();
 }
 
+/** Keeps other instances from appending to the same file while it lives. It locks a byte far past
+    any end that the file reaches, which no write touches: a lock on the file's own bytes would
+    also keep out this instance's other handle, which cuts it. */
+class AppendLock
+{
+public:
+    explicit AppendLock (HANDLE fileToLock) noexcept : file (fileToLock)
+    {
+        place.OffsetHigh = 0x7fffffff;
+        locked = LockFileEx (file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place) != 0;
+    }
+
+    ~AppendLock()
+    {
+        if (locked)
+            UnlockFileEx (file, 0, 1, 0, &place);
+    }
+
+    AppendLock (const AppendLock&) = delete;
+    AppendLock& operator= (const AppendLock&) = delete;
+
+    [[nodiscard]] bool isLocked() const noexcept { return locked; }
+
+private:
+    HANDLE file;
+    OVERLAPPED place {};
+    bool locked = false;
+};
+
 juce::Result appendToOpened (HANDLE file, std::string_view bytes, juce::int64 startAfreshAbove)
 {
+    // Windows appends each write at the end as it is then, but Wine, which the tests run under,
+    // may put two instances' writes at one place. Nor may one instance cut a log that it found
+    // too long, or cut back what it appended in part, after another appended to it.
+    const AppendLock lock (file);
+
+    if (! lock.isLocked())
+        return failWithLastError();
+
     BY_HANDLE_FILE_INFORMATION information {};
 
     if (! GetFileInformationByHandle (file, &information))
@@ -282,8 +319,9 @@ appendToOwnFile (const juce::File& file, std::string_view bytes, juce::int64 sta
     {
         // A link or a junction at the name is opened itself, not what it leads to. A handle that
         // may only append writes at the end as it is then, whatever other instances append.
-        constexpr DWORD access =
-            FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE | READ_CONTROL | DELETE;
+        // Reading is for the lock alone, which a handle that may only append cannot take.
+        constexpr DWORD access = FILE_APPEND_DATA | FILE_READ_DATA | FILE_READ_ATTRIBUTES
+                                 | SYNCHRONIZE | READ_CONTROL | DELETE;
         const Handle opened (CreateFileW (
             path.toWideCharPointer(), access,
             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,

@@ -42,11 +42,7 @@ TEST (OwnFile, InstancesAppendingAtOnceKeepEveryLineWhole)
     auto lines = juce::StringArray::fromLines (file.loadFileAsString());
     lines.removeEmptyStrings();
 
-    // Windows appends at the end as it is at each write; Wine, which the Windows build is tested
-    // under, may put two writes at the same place.
-#if ! JUCE_WINDOWS
     EXPECT_EQ (lines.size(), 1000);
-#endif
 
     for (const auto& line : lines)
         ASSERT_TRUE (line == juce::String::repeatedString ("a", 40)
