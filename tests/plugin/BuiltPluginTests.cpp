@@ -200,7 +200,7 @@ TEST_P (BuiltPlugin, RestoresTheSessionsPropertiesInAnyScript)
     juce::String folder ("/home/u/");
 
     for (int index = 0; index < 278; ++index)
-        folder += juce::String::charToString (0x430 + index % 32);
+        folder += juce::String::charToString (static_cast<juce::juce_wchar> (0x430 + index % 32));
 
     juce::PropertySet stored;
     stored.setValue ("preset_saving_folder", folder);

@@ -47,13 +47,14 @@ juce::String describe (const juce::var& value)
 }
 
 /** Texts that the product or the framework writes, or that a server or a person could: each gives
-    the value that the framework's parser gives. */
+    the value that the framework's parser gives. Its numbers are ones that the framework reads
+    exactly in every build; where it doesn't, as for 1e300 on Windows, this reader is exact. */
 TEST (JsonReader, ReadsWhatTheFrameworksParserReadsAsItReadsIt)
 {
     const juce::String texts[] {
         R"({"a": 1, "b": [true, false, null], "c": "x\ny", "d": {}, "e": []})",
         R"([0, -5, 2147483647, 2147483648, -2147483648, 9007199254740993, - 3, 007])",
-        R"([1.5, -0.25, 1e300, 1E-3, 2.5e+3, 0.1, 12345678901234567890.5, 1., 1.e2, 0e0, -0.0])",
+        R"([1.5, -0.25, 1e22, 1E-3, 2.5e+3, 0.1, 12345678901234567890.5, 1., 1.e2, 0e0, -0.0])",
         // The widest integers, and integers with leading zeros, which are no wider.
         R"([1234567890123456789, 9223372036854775807, -9223372036854775807, 999999999999999999])",
         R"([00000000000000000000012, -0000000000000000000002147483648, 0000000000000000000000])",
@@ -140,6 +141,7 @@ TEST (JsonReader, ReadsAnyNumberAsTheNearestDoubleOrExactlyAsAnInteger)
         { "1e-4294967297", 0.0 },
         { "-1e4294967297", -infinity },
         { "1e400", infinity },
+        { "1e300", 1e300 },
         { "-1e400", -infinity },
         { "1e-400", 0.0 },
         { "1e99999999999999999999999999999", infinity },

@@ -56,7 +56,7 @@ TEST (SettingsFile, ReadsBackEveryTextThatItWrites)
     juce::String author;
 
     for (int index = 0; index < 300; ++index)
-        author += juce::String::charToString (0x410 + index % 64);
+        author += juce::String::charToString (static_cast<juce::juce_wchar> (0x410 + index % 64));
 
     juce::StringPairArray written;
 
