@@ -4,6 +4,8 @@
 # than the host announced past the end of its buffers, and since it lets a host deactivate the
 # processor, set up its processing or switch a bus on one thread while another is in a process call,
 # which then uses buffers and channel maps that the wrapper and the processor free and make anew.
+# It also prepares for whatever block length the host announces: 0 or less, or more than it can
+# allocate.
 #
 # On Linux, its editors share one handler for the host's run loop, which counts the editors attached
 # to each loop. Removing an editor took every count of its loop away, not one. Where a host gives all
@@ -46,6 +48,10 @@ hostRunLoops.erase (one);")
 
     tresult processWithinBlockLength (Vst::ProcessData& data)
 ")
+
+    # A host may announce no block length, or one too long to prepare for.
+    pellucidor_replace_once(text "        processSetup = newSetup;\n" "\
+        processSetup = pellucidor_vst3::withSensibleBlockLength (newSetup);\n")
 
     set(activateBus "activateBus (Vst::MediaType type,
                                     Vst::BusDirection dir,

@@ -20,6 +20,9 @@ class RawVst3Host
 public:
     static constexpr int maximumBuses = 4;
 
+    /** The most input buses that `process` gives beyond the processor's own. */
+    static constexpr int maximumExtraBuses = 12;
+
     /** Creates and initialises the processor, with every audio bus on; nothing more. */
     RawVst3Host();
     ~RawVst3Host();
@@ -30,8 +33,10 @@ public:
     Steinberg::tresult activateBus (Steinberg::Vst::BusDirection, int bus, bool active);
 
     /** The host's channels in the order of its buses: inputs first the main pair, then the
-        sidechain. */
-    Steinberg::tresult process (float* const* inputs, float* const* outputs, int frames);
+        sidechain. `extraInputBuses` more input buses follow, each with the sidechain's channels, as
+        a host may give buses that the processor doesn't have. */
+    Steinberg::tresult
+    process (float* const* inputs, float* const* outputs, int frames, int extraInputBuses = 0);
 
     [[nodiscard]] int getNumInputs() const noexcept { return inputs.channels; }
     [[nodiscard]] int getNumOutputs() const noexcept { return outputs.channels; }

@@ -16,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -348,6 +349,87 @@ TEST (RuleBreakingVst3HostThreads, DeactivatesAndSetsUpWhileAnotherThreadProcess
     startVst3 (fresh, 512);
     auto expected = render (fresh, 512);
     EXPECT_LT (errorAfterFadeIn (heard, expected), -100.0);
+}
+
+/** A VST3 host that gives the processor input buses beyond its own. */
+struct HostWithExtraInputBuses
+{
+    RawVst3Host& host;
+    int extraInputBuses = 0;
+
+    void process (float* const* inputs, float* const* outputs, int frames)
+    {
+        host.process (inputs, outputs, frames, extraInputBuses);
+    }
+};
+
+struct Vst3Announcement
+{
+    const char* name;
+    int announcedLength = 0;
+    int blockLength = 0;
+    int inputBuses = 2;
+
+    friend void PrintTo (const Vst3Announcement& host, std::ostream* stream)
+    {
+        *stream << host.name;
+    }
+};
+
+class Vst3HostAnnouncing : public testing::TestWithParam<Vst3Announcement>
+{
+};
+
+// Whatever length the host announces, and however many buses it gives, the processor gets no block
+// longer than it prepared for. A layout of buses that the processor doesn't have is silent.
+TEST_P (Vst3HostAnnouncing, NeverOverflowsAndSoundsAsAHostThatKeepsTheRules)
+{
+    const auto [name, announcedLength, blockLength, inputBuses] = GetParam();
+    RawVst3Host host;
+    ASSERT_EQ (host.getNumInputs(), 4);
+    startVst3 (host, announcedLength);
+
+    HostWithExtraInputBuses careless { host, inputBuses - 2 };
+    auto heard = render (careless, blockLength);
+
+    if (inputBuses > 2)
+    {
+        EXPECT_EQ (heard.getMagnitude (0, renderedFrames), 0.0f);
+        return;
+    }
+
+    RawVst3Host keepingTheRules;
+    startVst3 (keepingTheRules, blockLength);
+    auto expected = render (keepingTheRules, blockLength);
+    EXPECT_LT (errorInDecibels (heard, expected), -100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Hosts,
+    Vst3HostAnnouncing,
+    testing::Values (Vst3Announcement { "NoLength", 0, 512 },
+                     Vst3Announcement { "MinusOne", -1, 512 },
+                     Vst3Announcement { "TheLowestLength", std::numeric_limits<int>::min(), 2048 },
+                     Vst3Announcement { "TwoToThe30", 1 << 30, 512 },
+                     Vst3Announcement { "TheLargestLength", std::numeric_limits<int>::max(), 4096 },
+                     Vst3Announcement { "NineInputBuses", 512, 65'536, 9 },
+                     Vst3Announcement { "FourteenInputBusesInShortBlocks", 512, 256, 14 }),
+    [] (const testing::TestParamInfo<Vst3Announcement>& row) { return row.param.name; });
+
+TEST (RuleBreakingVst3Host, GivesBlocksOfNoFramesOrFewer)
+{
+    RawVst3Host host;
+    startVst3 (host, 512);
+    std::vector<float> input (512, 0.25f), left (512, 1.0f), right (512, 1.0f);
+    const std::array inputs { input.data(), input.data(), input.data(), input.data() };
+    const std::array outputs { left.data(), right.data() };
+
+    for (const auto frames : { 0, -1, std::numeric_limits<int>::min() })
+        host.process (inputs.data(), outputs.data(), frames);
+
+    EXPECT_EQ (left, std::vector<float> (512, 1.0f));
+    host.process (inputs.data(), outputs.data(), 512);
+    EXPECT_TRUE (isFinite (left) && isFinite (right));
 }
 
 TEST (RuleBreakingVst3Host, SendsLongerBlocksThanAnnouncedAndAudioWhileInactive)
