@@ -63,6 +63,10 @@ hostRunLoops.erase (one);")
                                        "${activateBus}")
         set(opening "    tresult PLUGIN_API ${changesProcessing} override\n    {\n")
         set(hold "        const ProcessingGate::Hold hold (processingGate);\n")
+
+        # A host may make the call from within a process call, through the lists that it passed:
+        # the wrapper is then in the middle of that call, and the call is refused.
+        string(APPEND hold "\n        if (hold.isWithinProcessCall())\n            return kResultFalse;\n\n")
         pellucidor_replace_once(text "${opening}" "${opening}${hold}")
     endforeach()
 

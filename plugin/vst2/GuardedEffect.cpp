@@ -199,14 +199,42 @@ VstIntPtr GuardedEffect::resumeOrSuspend (bool resume)
 {
     const ProcessingGate::Hold hold (gate);
 
+    if (hold.isWithinProcessCall())
+    {
+        suspendDeferred = suspendDeferred || ! resume;
+        resumeDeferred = resume;
+        return 0;
+    }
+
     if (resume)
     {
         resumedByHost = true;
         return start (lengthWithoutAnnouncement);
     }
 
+    return suspend();
+}
+
+VstIntPtr GuardedEffect::suspend()
+{
     running = false;
     return wrappedDispatch (&effect, effMainsChanged, 0, 0, nullptr, 0.0f);
+}
+
+void GuardedEffect::carryOutDeferredChanges()
+{
+    // A change asked for while these are carried out waits for the end of the next process call.
+    const auto suspending = std::exchange (suspendDeferred, false);
+    const auto resuming = std::exchange (resumeDeferred, false);
+
+    if (suspending)
+        suspend();
+
+    if (resuming)
+    {
+        resumedByHost = true;
+        start (lengthWithoutAnnouncement);
+    }
 }
 
 VstIntPtr GuardedEffect::start (int unannouncedLength)
@@ -257,11 +285,8 @@ void GuardedEffect::process (void (*wrapped) (AEffect*, Sample**, Sample**, int)
                              Sample** outputs,
                              int frames) noexcept
 {
-    const auto inputCount = effect.numInputs;
-    const auto outputCount = effect.numOutputs;
-
-    if (frames <= 0 || (inputCount > 0 && inputs == nullptr)
-        || (outputCount > 0 && outputs == nullptr))
+    if (frames <= 0 || (effect.numInputs > 0 && inputs == nullptr)
+        || (effect.numOutputs > 0 && outputs == nullptr))
         return;
 
     const ProcessingGate::Entry entry (gate);
@@ -269,6 +294,20 @@ void GuardedEffect::process (void (*wrapped) (AEffect*, Sample**, Sample**, int)
     // The main thread is suspending or resuming the wrapper.
     if (! entry.isInside())
         return passThrough (inputs, outputs, frames);
+
+    processEntered (wrapped, scratch, inputs, outputs, frames);
+    carryOutDeferredChanges();
+}
+
+template <typename Sample>
+void GuardedEffect::processEntered (void (*wrapped) (AEffect*, Sample**, Sample**, int),
+                                    Scratch<Sample>& scratch,
+                                    Sample** inputs,
+                                    Sample** outputs,
+                                    int frames) noexcept
+{
+    const auto inputCount = effect.numInputs;
+    const auto outputCount = effect.numOutputs;
 
     // A host that never resumed gives no other moment to resume in, and the wrapper took this one.
     if (! running && ! resumedByHost)

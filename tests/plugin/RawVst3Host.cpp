@@ -158,5 +158,6 @@ Steinberg::tresult RawVst3Host::process (float* const* inputList,
     data.numOutputs = outputs.count;
     data.inputs = inputBuses.data();
     data.outputs = outputBuses.data();
+    data.inputParameterChanges = parameterChanges;
     return processor->process (data);
 }

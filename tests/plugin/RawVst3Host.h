@@ -4,6 +4,7 @@
 
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstparameterchanges.h>
 
 #include <array>
 
@@ -38,6 +39,12 @@ public:
     Steinberg::tresult
     process (float* const* inputs, float* const* outputs, int frames, int extraInputBuses = 0);
 
+    /** What each later process call gives as the host's parameter changes; lives as long. */
+    void setParameterChanges (Steinberg::Vst::IParameterChanges* changes) noexcept
+    {
+        parameterChanges = changes;
+    }
+
     [[nodiscard]] int getNumInputs() const noexcept { return inputs.channels; }
     [[nodiscard]] int getNumOutputs() const noexcept { return outputs.channels; }
 
@@ -58,6 +65,7 @@ private:
     Steinberg::IPluginFactory* factory = nullptr;
     Steinberg::Vst::IComponent* component = nullptr;
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
+    Steinberg::Vst::IParameterChanges* parameterChanges = nullptr;
     Buses inputs, outputs;
 
     JUCE_DECLARE_NON_COPYABLE (RawVst3Host)

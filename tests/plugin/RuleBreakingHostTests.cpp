@@ -19,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -286,6 +287,83 @@ TEST (RuleBreakingVst2HostThreads, SuspendsAndResumesWhileAnotherThreadProcesses
     EXPECT_LT (errorAfterFadeIn (heard, expected), -100.0);
 }
 
+struct CallsWithinAProcessCall
+{
+    const char* name;
+
+    /** What the host calls, in turn, when the plug-in asks it for the time. */
+    std::vector<std::pair<int, VstIntPtr>> calls;
+    bool resumedAfter = true;
+    int blockLengthAfter = 512;
+
+    friend void PrintTo (const CallsWithinAProcessCall& host, std::ostream* stream)
+    {
+        *stream << host.name;
+    }
+};
+
+class Vst2HostCallingWithinAProcessCall : public testing::TestWithParam<CallsWithinAProcessCall>
+{
+};
+
+// The call's place in the process call is in the middle of the wrapper's block. The host's block is
+// longer than the one announced, so that pieces of it are still to come, and its outputs share a
+// buffer, so that those pieces go through the guard's own memory.
+TEST_P (Vst2HostCallingWithinAProcessCall, ReturnsAndThenSoundsAsTheCallsLeftIt)
+{
+    const auto& [name, calls, resumedAfter, blockLengthAfter] = GetParam();
+    RawVst2Host host;
+    host.dispatch (effSetBlockSize, 512);
+    host.dispatch (effMainsChanged, 1);
+
+    int timesAsked = 0;
+    host.whenAskedTheTime = [&]
+    {
+        if (++timesAsked == 1)
+            for (const auto& [opcode, value] : calls)
+                host.dispatch (opcode, value);
+    };
+
+    std::vector<float> silence (2000), output (2000);
+    const std::array inputs { silence.data(), silence.data(), silence.data(), silence.data() };
+    const std::array outputs { output.data(), output.data() };
+    host.process (inputs.data(), outputs.data(), 2000);
+    ASSERT_GT (timesAsked, 0);
+    EXPECT_TRUE (isFinite (output));
+
+    auto heard = render (host, blockLengthAfter);
+
+    if (resumedAfter)
+    {
+        auto expected = renderAsTheRulesSay (blockLengthAfter);
+        EXPECT_LT (errorAfterFadeIn (heard, expected), -100.0);
+    }
+    else
+    {
+        auto drums = getDrums();
+        const juce::AudioBuffer<float> dry (drums.getArrayOfWritePointers(), 2, renderedFrames);
+        EXPECT_LT (errorInDecibels (heard, dry), -100.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Hosts,
+    Vst2HostCallingWithinAProcessCall,
+    testing::Values (CallsWithinAProcessCall { "SuspendsAndResumes",
+                                               { { effMainsChanged, 0 }, { effMainsChanged, 1 } } },
+                     CallsWithinAProcessCall { "SuspendsAndResumesForLongerBlocks",
+                                               { { effMainsChanged, 0 },
+                                                 { effSetBlockSize, 4096 },
+                                                 { effMainsChanged, 1 } },
+                                               true,
+                                               4096 },
+                     CallsWithinAProcessCall { "ResumesAgain", { { effMainsChanged, 1 } } },
+                     CallsWithinAProcessCall { "Suspends", { { effMainsChanged, 0 } }, false },
+                     CallsWithinAProcessCall { "ResumesAndThenSuspends",
+                                               { { effMainsChanged, 1 }, { effMainsChanged, 0 } },
+                                               false }),
+    [] (const testing::TestParamInfo<CallsWithinAProcessCall>& row) { return row.param.name; });
+
 /** Ready to process blocks of up to `blockLength` frames at the drums' rate. */
 void startVst3 (RawVst3Host& host, int blockLength)
 {
@@ -345,6 +423,79 @@ TEST (RuleBreakingVst3HostThreads, DeactivatesAndSetsUpWhileAnotherThreadProcess
     startVst3 (host, 512);
     auto heard = render (host, 512);
 
+    RawVst3Host fresh;
+    startVst3 (fresh, 512);
+    auto expected = render (fresh, 512);
+    EXPECT_LT (errorAfterFadeIn (heard, expected), -100.0);
+}
+
+/** No parameter changes, but a call back to the host whenever the plug-in asks for them. Lives on
+    the caller's stack: counting references does nothing. */
+class ChangesThatCallBack final : public Steinberg::Vst::IParameterChanges
+{
+public:
+    explicit ChangesThatCallBack (std::function<void()> whenAsked) : call (std::move (whenAsked)) {}
+
+    virtual ~ChangesThatCallBack() = default;
+
+    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID, void** object) override
+    {
+        *object = nullptr;
+        return Steinberg::kNoInterface;
+    }
+
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
+
+    Steinberg::int32 PLUGIN_API getParameterCount() override
+    {
+        call();
+        return 0;
+    }
+
+    Steinberg::Vst::IParamValueQueue* PLUGIN_API getParameterData (Steinberg::int32) override
+    {
+        return nullptr;
+    }
+
+    Steinberg::Vst::IParamValueQueue* PLUGIN_API addParameterData (const Steinberg::Vst::ParamID&,
+                                                                   Steinberg::int32&) override
+    {
+        return nullptr;
+    }
+
+private:
+    std::function<void()> call;
+};
+
+// A host may make the calls that change the processing from within a process call, as when it
+// reads the parameter changes that it passed. The process call is then under way with what it
+// was prepared for, so they are refused.
+TEST (RuleBreakingVst3Host, ChangesItsProcessingFromWithinAProcessCall)
+{
+    RawVst3Host host;
+    startVst3 (host, 512);
+    std::vector<Steinberg::tresult> answers;
+
+    ChangesThatCallBack changes (
+        [&]
+        {
+            answers.push_back (host.setupProcessing (drumsRate, 64));
+            answers.push_back (host.activateBus (Steinberg::Vst::kInput, 1, false));
+            answers.push_back (host.setActive (false));
+        });
+
+    host.setParameterChanges (&changes);
+    std::vector<float> input (2000, 0.25f), left (2000), right (2000);
+    const std::array inputs { input.data(), input.data(), input.data(), input.data() };
+    const std::array outputs { left.data(), right.data() };
+    host.process (inputs.data(), outputs.data(), 2000);
+    host.setParameterChanges (nullptr);
+
+    EXPECT_EQ (answers, std::vector<Steinberg::tresult> (3, Steinberg::kResultFalse));
+    EXPECT_TRUE (isFinite (left) && isFinite (right));
+
+    auto heard = render (host, 512);
     RawVst3Host fresh;
     startVst3 (fresh, 512);
     auto expected = render (fresh, 512);
