@@ -167,10 +167,6 @@ VstIntPtr GuardedEffect::dispatch (
     if (guarded == nullptr)
         return 0;
 
-    if (opcode == effSetBlockSize)
-        guarded->announcedLength =
-            static_cast<int> (std::clamp<VstIntPtr> (value, 0, longestAnnouncedLength));
-
     if (opcode == effMainsChanged)
         return guarded->resumeOrSuspend (value != 0);
 
@@ -179,6 +175,16 @@ VstIntPtr GuardedEffect::dispatch (
     if (changesProcessing (opcode))
     {
         const ProcessingGate::Hold hold (guarded->gate);
+
+        // Made from within a process call, as from a callback: the wrapper and the processor are
+        // in the middle of a block, with what they were prepared for.
+        if (hold.isWithinProcessCall())
+            return 0;
+
+        if (opcode == effSetBlockSize)
+            guarded->announcedLength =
+                static_cast<int> (std::clamp<VstIntPtr> (value, 0, longestAnnouncedLength));
+
         return guarded->wrappedDispatch (effect, opcode, index, value, pointer, number);
     }
 

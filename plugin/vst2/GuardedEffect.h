@@ -24,7 +24,8 @@
     the interface, a host changes the block length and the channels only while suspended. A suspend
     or resume waits for a process call that is running to leave. One that the host makes from
     within a process call, on its thread, as from a callback, is carried out as that call ends,
-    since the wrapper and the processor are in the middle of the block. Process calls neither
+    since the wrapper and the processor are in the middle of the block; a new sample rate, block
+    length, precision or speaker arrangement asked for so is refused. Process calls neither
     wait, lock nor allocate, except for the one that resumes for a host that never did, and one in
     which the host suspends or resumes.
 */

@@ -40,9 +40,9 @@ RawVst2Host::~RawVst2Host()
     dispatch (effClose);
 }
 
-VstIntPtr RawVst2Host::dispatch (int opcode, VstIntPtr value)
+VstIntPtr RawVst2Host::dispatch (int opcode, VstIntPtr value, void* pointer, float number)
 {
-    return effect->dispatcher (effect, opcode, 0, value, nullptr, 0.0f);
+    return effect->dispatcher (effect, opcode, 0, value, pointer, number);
 }
 
 void RawVst2Host::process (float* const* inputs, float* const* outputs, int frames)

@@ -23,7 +23,7 @@ public:
     RawVst2Host();
     ~RawVst2Host();
 
-    VstIntPtr dispatch (int opcode, VstIntPtr value = 0);
+    VstIntPtr dispatch (int opcode, VstIntPtr value = 0, void* pointer = nullptr, float number = 0);
 
     /** Four inputs (the main pair, then the sidechain) and two outputs. */
     void process (float* const* inputs, float* const* outputs, int frames);

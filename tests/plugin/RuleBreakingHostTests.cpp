@@ -12,6 +12,7 @@
 #include "tools/host/HostedPlugin.h"
 
 #include <gtest/gtest.h>
+#include <pluginterfaces/vst2.x/aeffectx.h>
 
 #include <array>
 #include <atomic>
@@ -296,6 +297,9 @@ struct CallsWithinAProcessCall
     bool resumedAfter = true;
     int blockLengthAfter = 512;
 
+    /** How many process calls in a row the host makes them in. */
+    int processCalls = 1;
+
     friend void PrintTo (const CallsWithinAProcessCall& host, std::ostream* stream)
     {
         *stream << host.name;
@@ -311,15 +315,19 @@ class Vst2HostCallingWithinAProcessCall : public testing::TestWithParam<CallsWit
 // buffer, so that those pieces go through the guard's own memory.
 TEST_P (Vst2HostCallingWithinAProcessCall, ReturnsAndThenSoundsAsTheCallsLeftIt)
 {
-    const auto& [name, calls, resumedAfter, blockLengthAfter] = GetParam();
+    const auto& [name, calls, resumedAfter, blockLengthAfter, processCalls] = GetParam();
     RawVst2Host host;
     host.dispatch (effSetBlockSize, 512);
     host.dispatch (effMainsChanged, 1);
 
-    int timesAsked = 0;
+    // At the first time request of each of those process calls.
+    int timesAsked = 0, callsLeft = processCalls;
+    bool askedInThisCall = false;
     host.whenAskedTheTime = [&]
     {
-        if (++timesAsked == 1)
+        ++timesAsked;
+
+        if (callsLeft > 0 && ! std::exchange (askedInThisCall, true))
             for (const auto& [opcode, value] : calls)
                 host.dispatch (opcode, value);
     };
@@ -327,9 +335,14 @@ TEST_P (Vst2HostCallingWithinAProcessCall, ReturnsAndThenSoundsAsTheCallsLeftIt)
     std::vector<float> silence (2000), output (2000);
     const std::array inputs { silence.data(), silence.data(), silence.data(), silence.data() };
     const std::array outputs { output.data(), output.data() };
-    host.process (inputs.data(), outputs.data(), 2000);
-    ASSERT_GT (timesAsked, 0);
-    EXPECT_TRUE (isFinite (output));
+
+    for (; callsLeft > 0; --callsLeft)
+    {
+        askedInThisCall = false;
+        host.process (inputs.data(), outputs.data(), 2000);
+        ASSERT_TRUE (askedInThisCall);
+        EXPECT_TRUE (isFinite (output));
+    }
 
     auto heard = render (host, blockLengthAfter);
 
@@ -351,7 +364,17 @@ INSTANTIATE_TEST_SUITE_P (
     Vst2HostCallingWithinAProcessCall,
     testing::Values (CallsWithinAProcessCall { "SuspendsAndResumes",
                                                { { effMainsChanged, 0 }, { effMainsChanged, 1 } } },
-                     CallsWithinAProcessCall { "SuspendsAndResumesForLongerBlocks",
+                     CallsWithinAProcessCall { "SuspendsAndResumesTwice",
+                                               { { effMainsChanged, 0 },
+                                                 { effMainsChanged, 1 },
+                                                 { effMainsChanged, 0 },
+                                                 { effMainsChanged, 1 } } },
+                     CallsWithinAProcessCall { "SuspendsAndResumesInTwoProcessCallsInARow",
+                                               { { effMainsChanged, 0 }, { effMainsChanged, 1 } },
+                                               true,
+                                               512,
+                                               2 },
+                     CallsWithinAProcessCall { "SuspendsAsksForLongerBlocksAndResumes",
                                                { { effMainsChanged, 0 },
                                                  { effSetBlockSize, 4096 },
                                                  { effMainsChanged, 1 } },
@@ -363,6 +386,48 @@ INSTANTIATE_TEST_SUITE_P (
                                                { { effMainsChanged, 1 }, { effMainsChanged, 0 } },
                                                false }),
     [] (const testing::TestParamInfo<CallsWithinAProcessCall>& row) { return row.param.name; });
+
+// A new setup asked for from within a process call, as from an answer to a time request, finds
+// the wrapper in the middle of a block that it was prepared for: each call is refused, and the
+// wrapper never hears of it, so that a resume afterwards prepares the processing as before.
+TEST (RuleBreakingVst2HostCallbacks, SetsUpAnewFromWithinAProcessCall)
+{
+    RawVst2Host host;
+    host.dispatch (effSetBlockSize, 512);
+    host.dispatch (effMainsChanged, 1);
+
+    VstSpeakerArrangement stereo {};
+    stereo.type = kSpeakerArrStereo;
+    stereo.numChannels = 2;
+    auto* const stereoPointer = &stereo;
+
+    std::vector<VstIntPtr> answers;
+    host.whenAskedTheTime = [&]
+    {
+        if (answers.empty())
+            answers = { host.dispatch (effSetSampleRate, 0, nullptr, 96'000.0f),
+                        host.dispatch (effSetBlockSize, 64),
+                        host.dispatch (effSetProcessPrecision, kVstProcessPrecision32),
+                        host.dispatch (effSetSpeakerArrangement,
+                                       reinterpret_cast<VstIntPtr> (stereoPointer),
+                                       stereoPointer) };
+    };
+
+    std::vector<float> input (2000, 0.25f), left (2000), right (2000);
+    const std::array inputs { input.data(), input.data(), input.data(), input.data() };
+    const std::array outputs { left.data(), right.data() };
+    host.process (inputs.data(), outputs.data(), 2000);
+    host.whenAskedTheTime = nullptr;
+
+    EXPECT_EQ (answers, std::vector<VstIntPtr> (4, 0));
+    EXPECT_TRUE (isFinite (left) && isFinite (right));
+
+    host.dispatch (effMainsChanged, 0);
+    host.dispatch (effMainsChanged, 1);
+    auto heard = render (host, 512);
+    auto expected = renderAsTheRulesSay (512);
+    EXPECT_LT (errorAfterFadeIn (heard, expected), -100.0);
+}
 
 /** Ready to process blocks of up to `blockLength` frames at the drums' rate. */
 void startVst3 (RawVst3Host& host, int blockLength)
