@@ -248,6 +248,8 @@ double errorAfterFadeIn (juce::AudioBuffer<float>& heard, juce::AudioBuffer<floa
                             framesOf (expected, fadedIn, renderedFrames - fadedIn));
 }
 
+// Without the hold on the calls that set up the processing, the wrapper's setup is only read and
+// written at once, which this catches under the thread sanitizer alone; the CI runs it so.
 TEST (RuleBreakingVst2HostThreads, SuspendsAndResumesWhileAnotherThreadProcesses)
 {
     RawVst2Host host;
@@ -255,6 +257,10 @@ TEST (RuleBreakingVst2HostThreads, SuspendsAndResumesWhileAnotherThreadProcesses
     constexpr int longest = 1500;
     std::vector<float> input (longest, 0.25f), left (longest), right (longest);
     const std::array inputs { input.data(), input.data(), input.data(), input.data() };
+
+    VstSpeakerArrangement stereo {};
+    stereo.type = kSpeakerArrStereo;
+    stereo.numChannels = 2;
 
     // Never resumed at first, so that the first process call and the first resume race too.
     AudioThread audio (
@@ -271,6 +277,9 @@ TEST (RuleBreakingVst2HostThreads, SuspendsAndResumesWhileAnotherThreadProcesses
     {
         audio.awaitNextCall();
         host.dispatch (effMainsChanged, 0);
+        host.dispatch (effSetSampleRate, 0, nullptr, static_cast<float> (drumsRate));
+        host.dispatch (effSetProcessPrecision, kVstProcessPrecision32);
+        host.dispatch (effSetSpeakerArrangement, reinterpret_cast<VstIntPtr> (&stereo), &stereo);
         host.dispatch (effSetBlockSize, 256 << (round % 3));
         audio.awaitNextCall();
         host.dispatch (effMainsChanged, 1);
@@ -438,7 +447,9 @@ void startVst3 (RawVst3Host& host, int blockLength)
 }
 
 // The framework's hosts make these calls under a lock of their own; a host need not. Nor do all
-// hosts wait until the processor is inactive before they switch the sidechain off or on.
+// hosts wait until the processor is inactive before they switch the sidechain off or on. Without
+// the hold on the sidechain's switch, this catches the race under the thread sanitizer alone,
+// which the CI runs.
 TEST (RuleBreakingVst3HostThreads, DeactivatesAndSetsUpWhileAnotherThreadProcesses)
 {
     RawVst3Host host;
