@@ -70,6 +70,22 @@ hostRunLoops.erase (one);")
         pellucidor_replace_once(text "${opening}" "${opening}${hold}")
     endforeach()
 
+    # A host may open the module, create instances and close them on several threads at once:
+    # each of these, and each deletion of the wrapper's objects, happens under a lock of ours.
+    set(common "#include <juce_audio_processors/format_types/juce_VST3Common.h>\n")
+    pellucidor_replace_once(text "${common}" "${common}#include \"plugin/vst3/LockedDeletion.h\"\n")
+    set(lock "const std::scoped_lock lock (getModuleLock());\n")
+
+    foreach(entry IN ITEMS "ModuleEntry (void* sharedLibraryHandle)" "ModuleExit()")
+        set(opening " JUCE_EXPORTED_FUNCTION bool ${entry}\n {\n")
+        pellucidor_replace_once(text "${opening}" "${opening}     ${lock}")
+    endforeach()
+
+    set(factory "    if (globalFactory == nullptr)\n    {\n        globalFactory = new")
+    pellucidor_replace_once(text "${factory}" "    ${lock}\n${factory}")
+    set(creation "createInstance (FIDString cid, FIDString sourceIid, void** obj) override\n    {\n")
+    pellucidor_replace_once(text "${creation}" "${creation}        ${lock}")
+
     pellucidor_replace_once(text "    bool active = false;\n"
                             "    bool active = false;\n    ProcessingGate processingGate;\n")
     file(GENERATE OUTPUT "${copy}" CONTENT "${text}")

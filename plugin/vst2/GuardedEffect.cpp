@@ -1,5 +1,7 @@
 #include "plugin/vst2/GuardedEffect.h"
 
+#include "plugin/ModuleLock.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,7 +21,7 @@ constexpr int longestUnannouncedLength = 8192;
 constexpr int longestAnnouncedLength = 1 << 20;
 
 /** Every instance in the process, found by its effect without a lock, in a table that is written
-    on the host's main thread only. Past its capacity, an instance goes without the guard. */
+    under the module's lock only. Past its capacity, an instance goes without the guard. */
 class Registry
 {
 public:
@@ -188,16 +190,17 @@ VstIntPtr GuardedEffect::dispatch (
         return guarded->wrappedDispatch (effect, opcode, index, value, pointer, number);
     }
 
+    if (opcode != effClose)
+        return guarded->wrappedDispatch (effect, opcode, index, value, pointer, number);
+
+    // The last instance to close shuts the framework down.
+    const std::scoped_lock lock (getModuleLock());
     const auto dispatchToWrapper = guarded->wrappedDispatch;
     const auto result = dispatchToWrapper (effect, opcode, index, value, pointer, number);
 
     // The wrapper has deleted the effect.
-    if (opcode == effClose)
-    {
-        getRegistry().remove (*effect);
-        delete guarded;
-    }
-
+    getRegistry().remove (*effect);
+    delete guarded;
     return result;
 }
 

@@ -33,7 +33,7 @@ class GuardedEffect
 {
 public:
     /** Puts a guard in front of the effect's dispatcher and process calls, which lives until the
-        host closes the effect. Host's main thread. */
+        host closes the effect. Under the module's lock. */
     static void attach (AEffect&);
 
     /** The guard of `effect`, or null. Any thread; never allocates or locks. */
