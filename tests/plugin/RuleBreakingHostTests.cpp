@@ -330,12 +330,10 @@ TEST_P (Vst2HostCallingWithinAProcessCall, ReturnsAndThenSoundsAsTheCallsLeftIt)
     host.dispatch (effMainsChanged, 1);
 
     // At the first time request of each of those process calls.
-    int timesAsked = 0, callsLeft = processCalls;
+    int callsLeft = processCalls;
     bool askedInThisCall = false;
     host.whenAskedTheTime = [&]
     {
-        ++timesAsked;
-
         if (callsLeft > 0 && ! std::exchange (askedInThisCall, true))
             for (const auto& [opcode, value] : calls)
                 host.dispatch (opcode, value);
@@ -354,6 +352,23 @@ TEST_P (Vst2HostCallingWithinAProcessCall, ReturnsAndThenSoundsAsTheCallsLeftIt)
     }
 
     auto heard = render (host, blockLengthAfter);
+
+    // As a host hears it that makes the same calls just after each of those process calls: a
+    // resume then prepares the processing anew, fade-in and all, from the first frame that follows.
+    RawVst2Host reference;
+    reference.dispatch (effSetBlockSize, 512);
+    reference.dispatch (effMainsChanged, 1);
+
+    for (int call = 0; call < processCalls; ++call)
+    {
+        reference.process (inputs.data(), outputs.data(), 2000);
+
+        for (const auto& [opcode, value] : calls)
+            reference.dispatch (opcode, value);
+    }
+
+    auto expectedFromTheStart = render (reference, blockLengthAfter);
+    EXPECT_LT (errorInDecibels (heard, expectedFromTheStart), -100.0);
 
     if (resumedAfter)
     {
