@@ -4,6 +4,8 @@
 # than the host announced past the end of its buffers, and since it lets a host deactivate the
 # processor, set up its processing or switch a bus on one thread while another is in a process call,
 # which then uses buffers and channel maps that the wrapper and the processor free and make anew.
+# It also prepares for whatever block length the host announces: 0 or less, or more than it can
+# allocate.
 #
 # On Linux, its editors share one handler for the host's run loop, which counts the editors attached
 # to each loop. Removing an editor took every count of its loop away, not one. Where a host gives all
@@ -47,6 +49,10 @@ hostRunLoops.erase (one);")
     tresult processWithinBlockLength (Vst::ProcessData& data)
 ")
 
+    # A host may announce no block length, or one too long to prepare for.
+    pellucidor_replace_once(text "        processSetup = newSetup;\n" "\
+        processSetup = pellucidor_vst3::withSensibleBlockLength (newSetup);\n")
+
     set(activateBus "activateBus (Vst::MediaType type,
                                     Vst::BusDirection dir,
                                     Steinberg::int32 index,
@@ -57,8 +63,28 @@ hostRunLoops.erase (one);")
                                        "${activateBus}")
         set(opening "    tresult PLUGIN_API ${changesProcessing} override\n    {\n")
         set(hold "        const ProcessingGate::Hold hold (processingGate);\n")
+
+        # A host may make the call from within a process call, through the lists that it passed:
+        # the wrapper is then in the middle of that call, and the call is refused.
+        string(APPEND hold "\n        if (hold.isWithinProcessCall())\n            return kResultFalse;\n\n")
         pellucidor_replace_once(text "${opening}" "${opening}${hold}")
     endforeach()
+
+    # A host may open the module, create instances and close them on several threads at once:
+    # each of these, and each deletion of the wrapper's objects, happens under a lock of ours.
+    set(common "#include <juce_audio_processors/format_types/juce_VST3Common.h>\n")
+    pellucidor_replace_once(text "${common}" "${common}#include \"plugin/vst3/LockedDeletion.h\"\n")
+    set(lock "const std::scoped_lock lock (getModuleLock());\n")
+
+    foreach(entry IN ITEMS "ModuleEntry (void* sharedLibraryHandle)" "ModuleExit()")
+        set(opening " JUCE_EXPORTED_FUNCTION bool ${entry}\n {\n")
+        pellucidor_replace_once(text "${opening}" "${opening}     ${lock}")
+    endforeach()
+
+    set(factory "    if (globalFactory == nullptr)\n    {\n        globalFactory = new")
+    pellucidor_replace_once(text "${factory}" "    ${lock}\n${factory}")
+    set(creation "createInstance (FIDString cid, FIDString sourceIid, void** obj) override\n    {\n")
+    pellucidor_replace_once(text "${creation}" "${creation}        ${lock}")
 
     pellucidor_replace_once(text "    bool active = false;\n"
                             "    bool active = false;\n    ProcessingGate processingGate;\n")

@@ -1,5 +1,6 @@
 // The VST2 entry point: the framework's, with the guard in front of what it returns.
 
+#include "plugin/ModuleLock.h"
 #include "plugin/vst2/GuardedEffect.h"
 
 #if defined(_WIN32)
@@ -15,6 +16,7 @@ PELLUCIDOR_ENTRY_POINT AEffect* VSTPluginMain (audioMasterCallback host);
 
 PELLUCIDOR_ENTRY_POINT AEffect* VSTPluginMain (audioMasterCallback host)
 {
+    const std::scoped_lock lock (getModuleLock());
     auto* effect = frameworkVstPluginMain (host);
 
     if (effect != nullptr)

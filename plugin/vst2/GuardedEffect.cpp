@@ -1,5 +1,7 @@
 #include "plugin/vst2/GuardedEffect.h"
 
+#include "plugin/ModuleLock.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,7 +21,7 @@ constexpr int longestUnannouncedLength = 8192;
 constexpr int longestAnnouncedLength = 1 << 20;
 
 /** Every instance in the process, found by its effect without a lock, in a table that is written
-    on the host's main thread only. Past its capacity, an instance goes without the guard. */
+    under the module's lock only. Past its capacity, an instance goes without the guard. */
 class Registry
 {
 public:
@@ -167,10 +169,6 @@ VstIntPtr GuardedEffect::dispatch (
     if (guarded == nullptr)
         return 0;
 
-    if (opcode == effSetBlockSize)
-        guarded->announcedLength =
-            static_cast<int> (std::clamp<VstIntPtr> (value, 0, longestAnnouncedLength));
-
     if (opcode == effMainsChanged)
         return guarded->resumeOrSuspend (value != 0);
 
@@ -179,19 +177,30 @@ VstIntPtr GuardedEffect::dispatch (
     if (changesProcessing (opcode))
     {
         const ProcessingGate::Hold hold (guarded->gate);
+
+        // Made from within a process call, as from a callback: the wrapper and the processor are
+        // in the middle of a block, with what they were prepared for.
+        if (hold.isWithinProcessCall())
+            return 0;
+
+        if (opcode == effSetBlockSize)
+            guarded->announcedLength =
+                static_cast<int> (std::clamp<VstIntPtr> (value, 0, longestAnnouncedLength));
+
         return guarded->wrappedDispatch (effect, opcode, index, value, pointer, number);
     }
 
+    if (opcode != effClose)
+        return guarded->wrappedDispatch (effect, opcode, index, value, pointer, number);
+
+    // The last instance to close shuts the framework down.
+    const std::scoped_lock lock (getModuleLock());
     const auto dispatchToWrapper = guarded->wrappedDispatch;
     const auto result = dispatchToWrapper (effect, opcode, index, value, pointer, number);
 
     // The wrapper has deleted the effect.
-    if (opcode == effClose)
-    {
-        getRegistry().remove (*effect);
-        delete guarded;
-    }
-
+    getRegistry().remove (*effect);
+    delete guarded;
     return result;
 }
 
@@ -199,14 +208,42 @@ VstIntPtr GuardedEffect::resumeOrSuspend (bool resume)
 {
     const ProcessingGate::Hold hold (gate);
 
+    if (hold.isWithinProcessCall())
+    {
+        suspendDeferred = suspendDeferred || ! resume;
+        resumeDeferred = resume;
+        return 0;
+    }
+
     if (resume)
     {
         resumedByHost = true;
         return start (lengthWithoutAnnouncement);
     }
 
+    return suspend();
+}
+
+VstIntPtr GuardedEffect::suspend()
+{
     running = false;
     return wrappedDispatch (&effect, effMainsChanged, 0, 0, nullptr, 0.0f);
+}
+
+void GuardedEffect::carryOutDeferredChanges()
+{
+    // A change asked for while these are carried out waits for the end of the next process call.
+    const auto suspending = std::exchange (suspendDeferred, false);
+    const auto resuming = std::exchange (resumeDeferred, false);
+
+    if (suspending)
+        suspend();
+
+    if (resuming)
+    {
+        resumedByHost = true;
+        start (lengthWithoutAnnouncement);
+    }
 }
 
 VstIntPtr GuardedEffect::start (int unannouncedLength)
@@ -257,11 +294,8 @@ void GuardedEffect::process (void (*wrapped) (AEffect*, Sample**, Sample**, int)
                              Sample** outputs,
                              int frames) noexcept
 {
-    const auto inputCount = effect.numInputs;
-    const auto outputCount = effect.numOutputs;
-
-    if (frames <= 0 || (inputCount > 0 && inputs == nullptr)
-        || (outputCount > 0 && outputs == nullptr))
+    if (frames <= 0 || (effect.numInputs > 0 && inputs == nullptr)
+        || (effect.numOutputs > 0 && outputs == nullptr))
         return;
 
     const ProcessingGate::Entry entry (gate);
@@ -269,6 +303,20 @@ void GuardedEffect::process (void (*wrapped) (AEffect*, Sample**, Sample**, int)
     // The main thread is suspending or resuming the wrapper.
     if (! entry.isInside())
         return passThrough (inputs, outputs, frames);
+
+    processEntered (wrapped, scratch, inputs, outputs, frames);
+    carryOutDeferredChanges();
+}
+
+template <typename Sample>
+void GuardedEffect::processEntered (void (*wrapped) (AEffect*, Sample**, Sample**, int),
+                                    Scratch<Sample>& scratch,
+                                    Sample** inputs,
+                                    Sample** outputs,
+                                    int frames) noexcept
+{
+    const auto inputCount = effect.numInputs;
+    const auto outputCount = effect.numOutputs;
 
     // A host that never resumed gives no other moment to resume in, and the wrapper took this one.
     if (! running && ! resumedByHost)

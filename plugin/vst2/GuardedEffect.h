@@ -22,14 +22,18 @@
 
     The dispatcher is called on the host's main thread, the process calls on its audio thread; per
     the interface, a host changes the block length and the channels only while suspended. A suspend
-    or resume waits for a process call that is running to leave. Process calls neither wait, lock
-    nor allocate, except for the one that resumes for a host that never did.
+    or resume waits for a process call that is running to leave. One that the host makes from
+    within a process call, on its thread, as from a callback, is carried out as that call ends,
+    since the wrapper and the processor are in the middle of the block; a new sample rate, block
+    length, precision or speaker arrangement asked for so is refused. Process calls neither
+    wait, lock nor allocate, except for the one that resumes for a host that never did, and one in
+    which the host suspends or resumes.
 */
 class GuardedEffect
 {
 public:
     /** Puts a guard in front of the effect's dispatcher and process calls, which lives until the
-        host closes the effect. Host's main thread. */
+        host closes the effect. Under the module's lock. */
     static void attach (AEffect&);
 
     /** The guard of `effect`, or null. Any thread; never allocates or locks. */
@@ -49,8 +53,16 @@ private:
         std::vector<Sample*> inputs, outputs;
     };
 
-    /** Suspends or resumes the wrapper; waits for a running process call to leave first. */
+    /** Suspends or resumes the wrapper; waits for a running process call to leave first, or
+        leaves it to the end of the process call that it is made within. */
     VstIntPtr resumeOrSuspend (bool resume);
+
+    /** Only with the gate held or entered. */
+    VstIntPtr suspend();
+
+    /** What the host asked for within the process call that is ending. Allocates; only with the
+        gate entered. */
+    void carryOutDeferredChanges();
 
     /** Prepares the scratch memory and resumes the wrapper for blocks of the announced length, or
         of `unannouncedLength` if the host announced none. Allocates; only with the gate held or
@@ -63,6 +75,14 @@ private:
                   Sample** inputs,
                   Sample** outputs,
                   int frames) noexcept;
+
+    /** Only with the gate entered. */
+    template <typename Sample>
+    void processEntered (void (*wrapped) (AEffect*, Sample**, Sample**, int),
+                         Scratch<Sample>& scratch,
+                         Sample** inputs,
+                         Sample** outputs,
+                         int frames) noexcept;
 
     template <typename Sample>
     void passThrough (Sample** inputs, Sample** outputs, int frames) const noexcept;
@@ -78,6 +98,10 @@ private:
 
     // Only with the gate held or entered.
     bool running = false, resumedByHost = false;
+
+    // What the host asked for within a process call: a suspend, which comes first, and whether it
+    // then wants the wrapper resumed.
+    bool suspendDeferred = false, resumeDeferred = false;
     int preparedLength = 0;
     Scratch<float> floats;
     Scratch<double> doubles;

@@ -15,25 +15,66 @@ namespace pellucidor_vst3
 inline constexpr int maximumBuses = 8;
 inline constexpr int maximumChannels = 32;
 
+/** What the wrapper assumes before a host announces a block length. */
+inline constexpr Steinberg::int32 lengthWithoutAnnouncement = 1024;
+
+inline constexpr Steinberg::int32 longestAnnouncedLength = 1 << 20;
+
+/** The host's setup with a block length that can be prepared for: the wrapper's default in place
+    of none, and no more than the longest. Longer blocks go through in pieces anyway. */
+inline Steinberg::Vst::ProcessSetup withSensibleBlockLength (Steinberg::Vst::ProcessSetup setup)
+{
+    setup.maxSamplesPerBlock = setup.maxSamplesPerBlock > 0
+                                   ? std::min (setup.maxSamplesPerBlock, longestAnnouncedLength)
+                                   : lengthWithoutAnnouncement;
+    return setup;
+}
+
+/** The number of buses in a list that may be missing. */
+inline int countOf (const Steinberg::Vst::AudioBusBuffers* buses, Steinberg::int32 count)
+{
+    return buses != nullptr ? std::max (count, Steinberg::int32 { 0 }) : 0;
+}
+
+inline int channelsOf (const Steinberg::Vst::AudioBusBuffers& bus)
+{
+    return bus.channelBuffers32 != nullptr ? std::max (bus.numChannels, Steinberg::int32 { 0 }) : 0;
+}
+
 /** The host's buses, moved on by `offset` frames, in room that lives on the stack. */
 struct PieceBuffers
 {
     Steinberg::Vst::AudioBusBuffers buses[maximumBuses];
     void* channels[maximumChannels];
 
-    /** False when the host has more buses or channels than there is room for. */
-    bool moveOn (const Steinberg::Vst::AudioBusBuffers* from, int count, int offset, bool wide)
+    /** Whether there is room for the buses and their channels. */
+    static bool canHold (const Steinberg::Vst::AudioBusBuffers* from, int count)
+    {
+        if (count > maximumBuses)
+            return false;
+
+        int used = 0;
+
+        for (int bus = 0; bus < count; ++bus)
+        {
+            if (channelsOf (from[bus]) > maximumChannels - used)
+                return false;
+
+            used += channelsOf (from[bus]);
+        }
+
+        return true;
+    }
+
+    /** Only for buses that there is room for. */
+    void moveOn (const Steinberg::Vst::AudioBusBuffers* from, int count, int offset, bool wide)
     {
         int used = 0;
 
         for (int bus = 0; bus < count; ++bus)
         {
             buses[bus] = from[bus];
-            const auto channelCount =
-                from[bus].channelBuffers32 != nullptr ? from[bus].numChannels : 0;
-
-            if (channelCount > maximumChannels - used)
-                return false;
+            const auto channelCount = channelsOf (from[bus]);
 
             for (int channel = 0; channel < channelCount; ++channel)
             {
@@ -49,8 +90,6 @@ struct PieceBuffers
 
             used += channelCount;
         }
-
-        return true;
     }
 };
 
@@ -81,26 +120,55 @@ void passThrough (Steinberg::Vst::ProcessData& data,
     }
 }
 
+/** The host's input on its outputs, or silence where it gave none. */
+inline void passInputThrough (Steinberg::Vst::ProcessData& data)
+{
+    using Steinberg::Vst::AudioBusBuffers;
+
+    if (data.symbolicSampleSize == Steinberg::Vst::kSample64)
+        passThrough<double> (data, [] (AudioBusBuffers& bus) { return bus.channelBuffers64; });
+    else
+        passThrough<float> (data, [] (AudioBusBuffers& bus) { return bus.channelBuffers32; });
+}
+
 template <typename Process>
 Steinberg::tresult
 processInPieces (Steinberg::Vst::ProcessData& data, bool active, int pieceLength, Process&& process)
 {
-    using Steinberg::Vst::AudioBusBuffers;
     const auto wide = data.symbolicSampleSize == Steinberg::Vst::kSample64;
 
-    if (! active)
-    {
-        if (wide)
-            passThrough<double> (data, [] (AudioBusBuffers& bus) { return bus.channelBuffers64; });
-        else
-            passThrough<float> (data, [] (AudioBusBuffers& bus) { return bus.channelBuffers32; });
+    // No frames to process, nor any to write.
+    if (data.numSamples < 0)
+        return Steinberg::kResultFalse;
 
+    // Nothing is prepared for processing.
+    if (! active || pieceLength <= 0)
+    {
+        passInputThrough (data);
         return Steinberg::kResultOk;
     }
 
-    if (pieceLength <= 0 || data.numSamples <= pieceLength || data.numInputs > maximumBuses
-        || data.numOutputs > maximumBuses)
+    if (data.numSamples <= pieceLength)
         return process (data);
+
+    const auto inputCount = countOf (data.inputs, data.numInputs);
+    const auto outputCount = countOf (data.outputs, data.numOutputs);
+
+    // Buses or channels past the room are more than the processor has, and the wrapper processes
+    // silence in place of a layout that it doesn't have: so the host gets silence, and its
+    // changes and events go to the processor alone.
+    if (! PieceBuffers::canHold (data.inputs, inputCount)
+        || ! PieceBuffers::canHold (data.outputs, outputCount))
+    {
+        auto silent = data;
+        silent.numInputs = 0;
+        passInputThrough (silent);
+
+        auto changesAlone = data;
+        changesAlone.numSamples = changesAlone.numInputs = changesAlone.numOutputs = 0;
+        changesAlone.inputs = changesAlone.outputs = nullptr;
+        return process (changesAlone);
+    }
 
     Steinberg::tresult result = Steinberg::kResultOk;
     PieceBuffers inputs, outputs;
@@ -112,12 +180,12 @@ processInPieces (Steinberg::Vst::ProcessData& data, bool active, int pieceLength
         auto piece = data;
         piece.numSamples = std::min (pieceLength, data.numSamples - start);
 
-        if (! inputs.moveOn (data.inputs, data.numInputs, start, wide)
-            || ! outputs.moveOn (data.outputs, data.numOutputs, start, wide))
-            return Steinberg::kResultFalse;
-
-        piece.inputs = data.inputs != nullptr ? inputs.buses : nullptr;
-        piece.outputs = data.outputs != nullptr ? outputs.buses : nullptr;
+        inputs.moveOn (data.inputs, inputCount, start, wide);
+        outputs.moveOn (data.outputs, outputCount, start, wide);
+        piece.inputs = inputCount > 0 ? inputs.buses : nullptr;
+        piece.outputs = outputCount > 0 ? outputs.buses : nullptr;
+        piece.numInputs = inputCount;
+        piece.numOutputs = outputCount;
 
         if (data.processContext != nullptr)
         {

@@ -5,8 +5,12 @@
 
 namespace
 {
-VstIntPtr answerThePlugIn (AEffect*, int opcode, int, VstIntPtr, void*, float)
+VstIntPtr answerThePlugIn (AEffect* effect, int opcode, int, VstIntPtr, void*, float)
 {
+    if (opcode == audioMasterGetTime && effect != nullptr && effect->user != nullptr)
+        if (auto& answer = static_cast<RawVst2Host*> (effect->user)->whenAskedTheTime)
+            answer();
+
     constexpr VstIntPtr interfaceVersion = 2400;
     return opcode == audioMasterVersion ? interfaceVersion : 0;
 }
@@ -25,6 +29,8 @@ RawVst2Host::RawVst2Host()
     if (entryPoint == nullptr || (effect = entryPoint (answerThePlugIn)) == nullptr)
         throw HostError (file.getFullPathName() + " gives no effect");
 
+    effect->user = this;
+
     dispatch (effOpen);
     effect->dispatcher (effect, effSetSampleRate, 0, 0, nullptr, static_cast<float> (sampleRate));
 }
@@ -34,9 +40,9 @@ RawVst2Host::~RawVst2Host()
     dispatch (effClose);
 }
 
-VstIntPtr RawVst2Host::dispatch (int opcode, VstIntPtr value)
+VstIntPtr RawVst2Host::dispatch (int opcode, VstIntPtr value, void* pointer, float number)
 {
-    return effect->dispatcher (effect, opcode, 0, value, nullptr, 0.0f);
+    return effect->dispatcher (effect, opcode, 0, value, pointer, number);
 }
 
 void RawVst2Host::process (float* const* inputs, float* const* outputs, int frames)

@@ -135,20 +135,29 @@ Steinberg::tresult RawVst3Host::activateBus (Vst::BusDirection direction, int bu
     return component->activateBus (Vst::kAudio, direction, bus, active);
 }
 
-Steinberg::tresult
-RawVst3Host::process (float* const* inputList, float* const* outputList, int frames)
+Steinberg::tresult RawVst3Host::process (float* const* inputList,
+                                         float* const* outputList,
+                                         int frames,
+                                         int extraInputBuses)
 {
-    std::array<Vst::AudioBusBuffers, maximumBuses> inputBuses, outputBuses;
+    std::array<Vst::AudioBusBuffers, maximumBuses + maximumExtraBuses> inputBuses;
+    std::array<Vst::AudioBusBuffers, maximumBuses> outputBuses;
     inputs.lay (inputBuses.data(), inputList);
     outputs.lay (outputBuses.data(), outputList);
+
+    const auto extra = std::clamp (extraInputBuses, 0, inputs.count > 0 ? maximumExtraBuses : 0);
+
+    for (int bus = inputs.count; bus < inputs.count + extra; ++bus)
+        inputBuses[static_cast<size_t> (bus)] = inputBuses[static_cast<size_t> (inputs.count - 1)];
 
     Vst::ProcessData data;
     data.processMode = Vst::kRealtime;
     data.symbolicSampleSize = Vst::kSample32;
     data.numSamples = frames;
-    data.numInputs = inputs.count;
+    data.numInputs = inputs.count + extra;
     data.numOutputs = outputs.count;
     data.inputs = inputBuses.data();
     data.outputs = outputBuses.data();
+    data.inputParameterChanges = parameterChanges;
     return processor->process (data);
 }

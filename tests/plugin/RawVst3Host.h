@@ -4,6 +4,7 @@
 
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstparameterchanges.h>
 
 #include <array>
 
@@ -20,6 +21,9 @@ class RawVst3Host
 public:
     static constexpr int maximumBuses = 4;
 
+    /** The most input buses that `process` gives beyond the processor's own. */
+    static constexpr int maximumExtraBuses = 12;
+
     /** Creates and initialises the processor, with every audio bus on; nothing more. */
     RawVst3Host();
     ~RawVst3Host();
@@ -30,8 +34,16 @@ public:
     Steinberg::tresult activateBus (Steinberg::Vst::BusDirection, int bus, bool active);
 
     /** The host's channels in the order of its buses: inputs first the main pair, then the
-        sidechain. */
-    Steinberg::tresult process (float* const* inputs, float* const* outputs, int frames);
+        sidechain. `extraInputBuses` more input buses follow, each with the sidechain's channels, as
+        a host may give buses that the processor doesn't have. */
+    Steinberg::tresult
+    process (float* const* inputs, float* const* outputs, int frames, int extraInputBuses = 0);
+
+    /** What each later process call gives as the host's parameter changes; lives as long. */
+    void setParameterChanges (Steinberg::Vst::IParameterChanges* changes) noexcept
+    {
+        parameterChanges = changes;
+    }
 
     [[nodiscard]] int getNumInputs() const noexcept { return inputs.channels; }
     [[nodiscard]] int getNumOutputs() const noexcept { return outputs.channels; }
@@ -53,6 +65,7 @@ private:
     Steinberg::IPluginFactory* factory = nullptr;
     Steinberg::Vst::IComponent* component = nullptr;
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
+    Steinberg::Vst::IParameterChanges* parameterChanges = nullptr;
     Buses inputs, outputs;
 
     JUCE_DECLARE_NON_COPYABLE (RawVst3Host)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 namespace
 {
@@ -36,5 +37,36 @@ TEST (ProcessingGate, KeepsProcessCallsOutUntilTheLastOfNestedOrOverlappingHolds
     const ProcessingGate::Entry inside (gate);
     ASSERT_TRUE (inside.isInside());
     EXPECT_FALSE (processCallEnters (gate));
+}
+
+// As when a host answers a callback of the process call with a call that changes the processing.
+TEST (ProcessingGate, LetsAHoldWithinAProcessCallGoOnWithoutWaitingForItOnItsThreadAlone)
+{
+    ProcessingGate gate;
+    std::optional<ProcessingGate::Entry> processCall (std::in_place, gate);
+    ASSERT_TRUE (processCall->isInside());
+
+    {
+        const ProcessingGate::Hold within (gate);
+        EXPECT_TRUE (within.isWithinProcessCall());
+    }
+
+    EXPECT_FALSE (processCallEnters (gate));
+
+    // Another thread's hold waits for the process call to leave.
+    bool otherWasWithin = true;
+    std::thread other (
+        [&]
+        {
+            const ProcessingGate::Hold hold (gate);
+            otherWasWithin = hold.isWithinProcessCall();
+        });
+
+    processCall.reset();
+    other.join();
+    EXPECT_FALSE (otherWasWithin);
+
+    const ProcessingGate::Hold afterwards (gate);
+    EXPECT_FALSE (afterwards.isWithinProcessCall());
 }
 } // namespace
