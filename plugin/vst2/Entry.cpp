@@ -15,10 +15,5 @@ PELLUCIDOR_ENTRY_POINT AEffect* VSTPluginMain (audioMasterCallback host);
 
 PELLUCIDOR_ENTRY_POINT AEffect* VSTPluginMain (audioMasterCallback host)
 {
-    auto* effect = frameworkVstPluginMain (host);
-
-    if (effect != nullptr)
-        GuardedEffect::attach (*effect);
-
-    return effect;
+    return GuardedEffect::open (frameworkVstPluginMain, host);
 }

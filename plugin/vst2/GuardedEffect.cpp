@@ -98,6 +98,21 @@ Registry& getRegistry()
     return registry;
 }
 
+/** The host of the instance that this thread is opening, until its guard knows it. */
+thread_local audioMasterCallback hostBeingOpened = nullptr;
+
+/** The first host's callback, for an instance that goes without a guard. */
+std::atomic<audioMasterCallback> firstHost { nullptr };
+
+/** The effect whose chunk the host is restoring on this thread, if any. */
+thread_local const AEffect* effectBeingRestored = nullptr;
+
+bool tellsOfAnEdit (int opcode)
+{
+    return opcode == audioMasterAutomate || opcode == audioMasterBeginEdit
+           || opcode == audioMasterEndEdit;
+}
+
 /** Whether the wrapper reads what the call changes when it resumes or processes. */
 bool changesProcessing (int opcode)
 {
@@ -128,17 +143,48 @@ bool areSeparate (Sample* const* inputs, int inputCount, Sample* const* outputs,
 }
 } // namespace
 
-GuardedEffect::GuardedEffect (AEffect& effectToGuard)
+GuardedEffect::GuardedEffect (AEffect& effectToGuard, audioMasterCallback hostToTell)
     : effect (effectToGuard),
+      host (hostToTell),
       wrappedDispatch (effectToGuard.dispatcher),
       wrappedFloat (effectToGuard.processReplacing),
       wrappedDouble (effectToGuard.processDoubleReplacing)
 {
 }
 
-void GuardedEffect::attach (AEffect& effect)
+AEffect* GuardedEffect::open (AEffect* (*openWrapper) (audioMasterCallback),
+                              audioMasterCallback host)
 {
-    auto guarded = std::unique_ptr<GuardedEffect> (new GuardedEffect (effect));
+    auto* first = static_cast<audioMasterCallback> (nullptr);
+    firstHost.compare_exchange_strong (first, host);
+
+    const auto opening = std::exchange (hostBeingOpened, host);
+    auto* effect = openWrapper (tellHost);
+    hostBeingOpened = opening;
+
+    if (effect != nullptr)
+        attach (*effect, host);
+
+    return effect;
+}
+
+VstIntPtr GuardedEffect::tellHost (
+    AEffect* effect, int opcode, int index, VstIntPtr value, void* pointer, float number)
+{
+    if (effect != nullptr && effect == effectBeingRestored && tellsOfAnEdit (opcode))
+        return 0;
+
+    const auto* guarded = effect != nullptr ? find (effect) : nullptr;
+    const auto tell = guarded != nullptr && guarded->host != nullptr ? guarded->host
+                      : hostBeingOpened != nullptr                   ? hostBeingOpened
+                                                                     : firstHost.load();
+
+    return tell != nullptr ? tell (effect, opcode, index, value, pointer, number) : 0;
+}
+
+void GuardedEffect::attach (AEffect& effect, audioMasterCallback host)
+{
+    auto guarded = std::unique_ptr<GuardedEffect> (new GuardedEffect (effect, host));
 
     if (guarded->wrappedDispatch == nullptr || guarded->wrappedFloat == nullptr
         || ! getRegistry().add (*guarded, effect))
@@ -183,6 +229,15 @@ VstIntPtr GuardedEffect::dispatch (
     }
 
     const auto dispatchToWrapper = guarded->wrappedDispatch;
+
+    if (opcode == effSetChunk)
+    {
+        const auto restoring = std::exchange (effectBeingRestored, effect);
+        const auto result = dispatchToWrapper (effect, opcode, index, value, pointer, number);
+        effectBeingRestored = restoring;
+        return result;
+    }
+
     const auto result = dispatchToWrapper (effect, opcode, index, value, pointer, number);
 
     // The wrapper has deleted the effect.

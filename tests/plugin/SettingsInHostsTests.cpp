@@ -1,0 +1,130 @@
+// What a host reads of the settings, and what the plug-in tells it, when an instance starts with
+// settings of the user's default preset, when a host restores a session, and when the editor opens.
+// Through hosts of the tests' own, which see no more than a host sees.
+
+#include "support/Environment.h"
+#include "support/Product.h"
+#include "tests/plugin/BareWindow.h"
+#include "tests/plugin/RawVst2Host.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <thread>
+
+namespace
+{
+/** A setting as a host sees it, at each of two values: the default preset's, and the restored
+    session's. */
+struct Setting
+{
+    const char* name;
+    const char* identifier;
+    double started, restored;
+    double startedNormalised, restoredNormalised;
+};
+
+// None of them starts at its default, but for OpenGL, which the host's display may lack. The scales
+// give no whole number of pixels, so an editor that wrote back its width would change them.
+constexpr std::array settings {
+    Setting { "Active", "active", 0.0, 1.0, 0.0, 1.0 },
+    Setting { "Use OpenGL", "useOGL", 0.0, 0.0, 0.0, 0.0 },
+    Setting { "Show Meters", "showmeters", 0.0, 1.0, 0.0, 1.0 },
+    Setting { "Animation Brightness", "meterbrightness", 40.0, 70.0, 0.4, 0.7 },
+    Setting { "Color Scheme", "colorscheme", 2.0, 0.0, 1.0, 0.0 },
+    Setting { "UI Scale", "uiscale", 1.3371, 1.2773, 0.8371 / 3.5, 0.7773 / 3.5 },
+};
+
+juce::String makeState (bool restored)
+{
+    juce::String values;
+
+    for (const auto& each : settings)
+        values << ", \"" << each.identifier << "\": " << (restored ? each.restored : each.started);
+
+    return R"({"plugin_id": "pl7x", "plugin_version": "1.2.2")" + values + "}";
+}
+
+/** A user's default preset that sets every setting, as a new instance starts with it. */
+class SettingsInHosts : public testing::Test
+{
+protected:
+    SettingsInHosts()
+    {
+        const auto folder = defaultPreset.getParentDirectory();
+        EXPECT_TRUE (folder.createDirectory());
+        EXPECT_TRUE (defaultPreset.replaceWithText (
+            R"({"preset_version": "1.0.0", "processor_state": )" + makeState (false) + "}"));
+    }
+
+    ~SettingsInHosts() override { defaultPreset.deleteFile(); }
+
+    /** A session's chunk with the restored values, the rest as the plug-in saved it. */
+    static juce::MemoryBlock makeSession (const juce::MemoryBlock& saved)
+    {
+        auto chunk = juce::JSON::parse (saved.toString());
+        const auto restored = juce::JSON::parse (makeState (true));
+
+        for (const auto& member : restored.getDynamicObject()->getProperties())
+            chunk["processor_state"].getDynamicObject()->setProperty (member.name, member.value);
+
+        const auto text = juce::JSON::toString (chunk);
+        return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+    }
+
+    template <typename Host>
+    static void expectValues (const Host& host, bool restored, const char* when)
+    {
+        for (const auto& each : settings)
+            EXPECT_NEAR (host.readParameter (each.name),
+                         restored ? each.restoredNormalised : each.startedNormalised, 1.0e-6)
+                << each.name << " " << when;
+    }
+
+    /** Lets the editor run until the condition holds, as a host's idle calls do. False when it
+        has not come true after so many calls that the test must be stuck. */
+    template <typename Condition>
+    static bool idleUntil (RawVst2Host& host, Condition condition)
+    {
+        for (int call = 0; call < 100'000; ++call)
+        {
+            if (condition())
+                return true;
+
+            host.dispatch (effEditIdle);
+            std::this_thread::yield();
+        }
+
+        return condition();
+    }
+
+    const juce::File defaultPreset = Environment::ofThisMachine()
+                                         .getPresetRoot (product::name)
+                                         .getChildFile (".default/default.vtn");
+};
+
+TEST_F (SettingsInHosts, Vst2TellsTheValuesInForceAndNoChangeAtARestoreOrTheEditorsOpening)
+{
+    // The window outlives the editor in it, as a host's does.
+    const BareWindow window ({ 0, 0, 1800, 1200 }, "Host");
+    RawVst2Host host;
+    expectValues (host, false, "at the start");
+
+    const auto saved = host.getChunk();
+    host.setChunk (makeSession (saved));
+    expectValues (host, true, "after a restore");
+    EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at the restore";
+
+    host.openEditor (window.getId());
+    expectValues (host, true, "after the editor opened");
+    EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at the editor's opening";
+
+    // The editor takes the size of a restored scale when it next hears of the restore: 900
+    // pixels wide at a scale of 1.
+    host.setChunk (saved);
+    ASSERT_TRUE (idleUntil (host, [&] { return host.getEditorBounds().getWidth() == 1203; }));
+    expectValues (host, false, "after a restore with the editor open");
+    EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at a restore with the editor open";
+}
+} // namespace
