@@ -6,6 +6,7 @@
 #include "support/Product.h"
 #include "tests/plugin/BareWindow.h"
 #include "tests/plugin/RawVst2Host.h"
+#include "tests/plugin/RawVst3Host.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,24 +17,24 @@
 namespace
 {
 /** A setting as a host sees it, at each of two values: the default preset's, and the restored
-    session's. */
+    session's; and its default. */
 struct Setting
 {
     const char* name;
     const char* identifier;
     double started, restored;
-    double startedNormalised, restoredNormalised;
+    double startedNormalised, restoredNormalised, defaultNormalised;
 };
 
 // None of them starts at its default, but for OpenGL, which the host's display may lack. The scales
 // give no whole number of pixels, so an editor that wrote back its width would change them.
 constexpr std::array settings {
-    Setting { "Active", "active", 0.0, 1.0, 0.0, 1.0 },
-    Setting { "Use OpenGL", "useOGL", 0.0, 0.0, 0.0, 0.0 },
-    Setting { "Show Meters", "showmeters", 0.0, 1.0, 0.0, 1.0 },
-    Setting { "Animation Brightness", "meterbrightness", 40.0, 70.0, 0.4, 0.7 },
-    Setting { "Color Scheme", "colorscheme", 2.0, 0.0, 1.0, 0.0 },
-    Setting { "UI Scale", "uiscale", 1.3371, 1.2773, 0.8371 / 3.5, 0.7773 / 3.5 },
+    Setting { "Active", "active", 0.0, 1.0, 0.0, 1.0, 1.0 },
+    Setting { "Use OpenGL", "useOGL", 0.0, 0.0, 0.0, 0.0, 0.0 },
+    Setting { "Show Meters", "showmeters", 0.0, 1.0, 0.0, 1.0, 1.0 },
+    Setting { "Animation Brightness", "meterbrightness", 40.0, 70.0, 0.4, 0.7, 1.0 },
+    Setting { "Color Scheme", "colorscheme", 2.0, 0.0, 1.0, 0.0, 0.5 },
+    Setting { "UI Scale", "uiscale", 1.3371, 1.2773, 0.8371 / 3.5, 0.7773 / 3.5, 0.5 / 3.5 },
 };
 
 juce::String makeState (bool restored)
@@ -99,6 +100,22 @@ protected:
         return condition();
     }
 
+    /** The same for the host's run loop. */
+    template <typename Condition>
+    static bool runUntil (RawVst3Host& host, Condition condition)
+    {
+        for (int call = 0; call < 100'000; ++call)
+        {
+            if (condition())
+                return true;
+
+            host.runLoopOnce();
+            std::this_thread::yield();
+        }
+
+        return condition();
+    }
+
     const juce::File defaultPreset = Environment::ofThisMachine()
                                          .getPresetRoot (product::name)
                                          .getChildFile (".default/default.vtn");
@@ -126,5 +143,47 @@ TEST_F (SettingsInHosts, Vst2TellsTheValuesInForceAndNoChangeAtARestoreOrTheEdit
     ASSERT_TRUE (idleUntil (host, [&] { return host.getEditorBounds().getWidth() == 1203; }));
     expectValues (host, false, "after a restore with the editor open");
     EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at a restore with the editor open";
+}
+
+TEST_F (SettingsInHosts, Vst3TellsTheValuesInForceAndNoChangeAtARestoreOrTheEditorsOpening)
+{
+    for (const auto tellController : { true, false })
+    {
+        SCOPED_TRACE (tellController ? "A host that tells the controller of a restore"
+                                     : "A host that does not tell the controller");
+        const BareWindow window ({ 0, 0, 1800, 1200 }, "Host");
+        RawVst3Host host;
+        host.openController();
+        expectValues (host, false, "at the start");
+
+        const auto saved = host.getState();
+        host.setState (makeSession (saved), tellController);
+        expectValues (host, true, "after a restore");
+        EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at the restore";
+
+        host.openEditor (window.getId());
+        expectValues (host, true, "after the editor opened");
+        EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at the editor's opening";
+
+        const auto resizes = host.getResizeRequests();
+        host.setState (saved, tellController);
+        ASSERT_TRUE (runUntil (host, [&] { return host.getResizeRequests() > resizes; }));
+        expectValues (host, false, "after a restore with the editor open");
+        EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty())
+            << "at a restore with the editor open";
+        host.closeEditor();
+    }
+}
+// What the controller had been told of a value decides whether a host's edit changes it.
+TEST_F (SettingsInHosts, Vst3TakesTheHostsEditOfASettingBackToItsDefault)
+{
+    RawVst3Host host;
+    host.openController();
+
+    for (const auto& each : settings)
+    {
+        host.writeParameter (each.name, each.defaultNormalised);
+        EXPECT_NEAR (host.readParameter (each.name), each.defaultNormalised, 1.0e-6) << each.name;
+    }
 }
 } // namespace
