@@ -4,14 +4,19 @@
 
 #include "support/Environment.h"
 #include "support/Product.h"
+#include "tests/helpers/MessageLoop.h"
 #include "tests/plugin/BareWindow.h"
+#include "tests/plugin/BuiltFormats.h"
 #include "tests/plugin/RawVst2Host.h"
 #include "tests/plugin/RawVst3Host.h"
+#include "tools/host/HostError.h"
+#include "tools/host/PluginWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -186,4 +191,109 @@ TEST_F (SettingsInHosts, Vst3TakesTheHostsEditOfASettingBackToItsDefault)
         EXPECT_NEAR (host.readParameter (each.name), each.defaultNormalised, 1.0e-6) << each.name;
     }
 }
+
+/** What the plug-in has told the framework's host of its parameters, a line a call as the hosts
+    above write them. Any thread. */
+class HeardByHost final : public juce::AudioProcessorListener
+{
+public:
+    explicit HeardByHost (juce::AudioProcessor& processor) : plugin (processor)
+    {
+        plugin.addListener (this);
+    }
+
+    ~HeardByHost() override { plugin.removeListener (this); }
+
+    /** The calls since the last time this was asked. The framework's VST3 host reads every value
+        again when the plug-in says that they have changed, and tells its listeners of each as of a
+        change; for a VST3, only the gestures are the plug-in's own. */
+    std::vector<std::string> take (Format format)
+    {
+        const std::scoped_lock lock (mutex);
+        auto taken = std::exchange (calls, {});
+
+        if (format == Format::vst3)
+            std::erase_if (taken, [] (const auto& call) { return call.starts_with ("change"); });
+
+        return taken;
+    }
+
+private:
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+    {
+        add ("change", index);
+    }
+
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
+    {
+        add ("begin", index);
+    }
+
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override
+    {
+        add ("end", index);
+    }
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    void add (const char* call, int index)
+    {
+        const auto* parameter = plugin.getParameters()[index];
+        const auto name = parameter != nullptr ? parameter->getName (64) : juce::String (index);
+        const std::scoped_lock lock (mutex);
+        calls.push_back (call + (" " + name.toStdString()));
+    }
+
+    juce::AudioProcessor& plugin;
+    std::mutex mutex;
+    std::vector<std::string> calls;
+};
+
+/** The framework's host, as the stand-in host loads a plug-in. */
+class StandInHost
+{
+public:
+    explicit StandInHost (Format format) : plugin (getFile (format)) {}
+
+    [[nodiscard]] double readParameter (const juce::String& name) const
+    {
+        for (const auto* parameter : plugin.getInstance().getParameters())
+            if (parameter->getName (64) == name)
+                return parameter->getValue();
+
+        throw HostError ("The plug-in has no parameter " + name);
+    }
+
+    HostedPlugin plugin;
+    HeardByHost heard { plugin.getInstance() };
+};
+
+class SettingsInTheStandInHost : public SettingsInHosts, public testing::WithParamInterface<Format>
+{
+};
+
+TEST_P (SettingsInTheStandInHost, HearsTheValuesInForceAndNoChangeAtARestoreOrTheEditorsOpening)
+{
+    StandInHost host (GetParam());
+    expectValues (host, false, "at the start");
+
+    const auto saved = host.plugin.getChunk();
+    host.plugin.setChunk (makeSession (saved));
+    pumpPendingMessages();
+    expectValues (host, true, "after a restore");
+    EXPECT_THAT (host.heard.take (GetParam()), testing::IsEmpty()) << "at the restore";
+
+    PluginWindow window (host.plugin, PluginWindow::Frame::none);
+    pumpPendingMessages();
+    expectValues (host, true, "after the editor opened");
+    EXPECT_THAT (host.heard.take (GetParam()), testing::IsEmpty()) << "at the editor's opening";
+
+    host.plugin.setChunk (saved);
+    ASSERT_TRUE (pumpUntil ([&] { return window.getEditor().getWidth() == 1203; }));
+    expectValues (host, false, "after a restore with the editor open");
+    EXPECT_THAT (host.heard.take (GetParam()), testing::IsEmpty())
+        << "at a restore with the editor open";
+}
+
+INSTANTIATE_TEST_SUITE_P (Formats, SettingsInTheStandInHost, builtFormats, nameOfFormat);
 } // namespace
