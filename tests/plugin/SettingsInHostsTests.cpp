@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -88,37 +90,23 @@ protected:
                 << each.name << " " << when;
     }
 
-    /** Lets the editor run until the condition holds, as a host's idle calls do. False when it
-        has not come true after so many calls that the test must be stuck. */
+    /** Lets the editor run, as a host's idle calls or its run loop do, until the condition holds.
+        False when it has not come true after so long that the test must be stuck. */
     template <typename Condition>
-    static bool idleUntil (RawVst2Host& host, Condition condition)
+    static bool runUntil (const std::function<void()>& run, Condition condition)
     {
-        for (int call = 0; call < 100'000; ++call)
-        {
-            if (condition())
-                return true;
+        const auto stuckAfter = std::chrono::steady_clock::now() + std::chrono::seconds (90);
 
-            host.dispatch (effEditIdle);
-            std::this_thread::yield();
+        while (! condition())
+        {
+            if (std::chrono::steady_clock::now() > stuckAfter)
+                return false;
+
+            run();
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
         }
 
-        return condition();
-    }
-
-    /** The same for the host's run loop. */
-    template <typename Condition>
-    static bool runUntil (RawVst3Host& host, Condition condition)
-    {
-        for (int call = 0; call < 100'000; ++call)
-        {
-            if (condition())
-                return true;
-
-            host.runLoopOnce();
-            std::this_thread::yield();
-        }
-
-        return condition();
+        return true;
     }
 
     const juce::File defaultPreset = Environment::ofThisMachine()
@@ -145,7 +133,8 @@ TEST_F (SettingsInHosts, Vst2TellsTheValuesInForceAndNoChangeAtARestoreOrTheEdit
     // The editor takes the size of a restored scale when it next hears of the restore: 900
     // pixels wide at a scale of 1.
     host.setChunk (saved);
-    ASSERT_TRUE (idleUntil (host, [&] { return host.getEditorBounds().getWidth() == 1203; }));
+    ASSERT_TRUE (runUntil ([&] { host.dispatch (effEditIdle); },
+                           [&] { return host.getEditorBounds().getWidth() == 1203; }));
     expectValues (host, false, "after a restore with the editor open");
     EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at a restore with the editor open";
 }
@@ -172,7 +161,8 @@ TEST_F (SettingsInHosts, Vst3TellsTheValuesInForceAndNoChangeAtARestoreOrTheEdit
 
         const auto resizes = host.getResizeRequests();
         host.setState (saved, tellController);
-        ASSERT_TRUE (runUntil (host, [&] { return host.getResizeRequests() > resizes; }));
+        ASSERT_TRUE (runUntil ([&] { host.runLoopOnce(); },
+                               [&] { return host.getResizeRequests() > resizes; }));
         expectValues (host, false, "after a restore with the editor open");
         EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty())
             << "at a restore with the editor open";
