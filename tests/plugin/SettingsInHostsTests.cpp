@@ -58,15 +58,23 @@ juce::String makeState (bool restored)
 class SettingsInHosts : public testing::Test
 {
 protected:
-    SettingsInHosts()
+    void SetUp() override
     {
-        const auto folder = defaultPreset.getParentDirectory();
-        EXPECT_TRUE (folder.createDirectory());
-        EXPECT_TRUE (defaultPreset.replaceWithText (
+#if ! JUCE_LINUX
+        GTEST_SKIP() << "The test programs share the user's Documents folder here, and a default "
+                        "preset there would reach the instances of the others";
+#endif
+        ASSERT_TRUE (defaultPreset.getParentDirectory().createDirectory());
+        ASSERT_TRUE (defaultPreset.replaceWithText (
             R"({"preset_version": "1.0.0", "processor_state": )" + makeState (false) + "}"));
+        wroteDefaultPreset = true;
     }
 
-    ~SettingsInHosts() override { defaultPreset.deleteFile(); }
+    void TearDown() override
+    {
+        if (wroteDefaultPreset)
+            defaultPreset.deleteFile();
+    }
 
     /** A session's chunk with the restored values, the rest as the plug-in saved it. */
     static juce::MemoryBlock makeSession (const juce::MemoryBlock& saved)
@@ -112,12 +120,11 @@ protected:
     const juce::File defaultPreset = Environment::ofThisMachine()
                                          .getPresetRoot (product::name)
                                          .getChildFile (".default/default.vtn");
+    bool wroteDefaultPreset = false;
 };
 
 TEST_F (SettingsInHosts, Vst2TellsTheValuesInForceAndNoChangeAtARestoreOrTheEditorsOpening)
 {
-    // The window outlives the editor in it, as a host's does.
-    const BareWindow window ({ 0, 0, 1800, 1200 }, "Host");
     RawVst2Host host;
     expectValues (host, false, "at the start");
 
@@ -126,6 +133,8 @@ TEST_F (SettingsInHosts, Vst2TellsTheValuesInForceAndNoChangeAtARestoreOrTheEdit
     expectValues (host, true, "after a restore");
     EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at the restore";
 
+#if JUCE_LINUX
+    const BareWindow window ({ 0, 0, 1800, 1200 }, "Host");
     host.openEditor (window.getId());
     expectValues (host, true, "after the editor opened");
     EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at the editor's opening";
@@ -137,6 +146,10 @@ TEST_F (SettingsInHosts, Vst2TellsTheValuesInForceAndNoChangeAtARestoreOrTheEdit
                            [&] { return host.getEditorBounds().getWidth() == 1203; }));
     expectValues (host, false, "after a restore with the editor open");
     EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at a restore with the editor open";
+
+    // As a host does, before its window goes.
+    host.closeEditor();
+#endif
 }
 
 TEST_F (SettingsInHosts, Vst3TellsTheValuesInForceAndNoChangeAtARestoreOrTheEditorsOpening)
@@ -145,7 +158,6 @@ TEST_F (SettingsInHosts, Vst3TellsTheValuesInForceAndNoChangeAtARestoreOrTheEdit
     {
         SCOPED_TRACE (tellController ? "A host that tells the controller of a restore"
                                      : "A host that does not tell the controller");
-        const BareWindow window ({ 0, 0, 1800, 1200 }, "Host");
         RawVst3Host host;
         host.openController();
         expectValues (host, false, "at the start");
@@ -155,6 +167,8 @@ TEST_F (SettingsInHosts, Vst3TellsTheValuesInForceAndNoChangeAtARestoreOrTheEdit
         expectValues (host, true, "after a restore");
         EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at the restore";
 
+#if JUCE_LINUX
+        const BareWindow window ({ 0, 0, 1800, 1200 }, "Host");
         host.openEditor (window.getId());
         expectValues (host, true, "after the editor opened");
         EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty()) << "at the editor's opening";
@@ -167,8 +181,10 @@ TEST_F (SettingsInHosts, Vst3TellsTheValuesInForceAndNoChangeAtARestoreOrTheEdit
         EXPECT_THAT (host.takeHostCalls(), testing::IsEmpty())
             << "at a restore with the editor open";
         host.closeEditor();
+#endif
     }
 }
+
 // What the controller had been told of a value decides whether a host's edit changes it.
 TEST_F (SettingsInHosts, Vst3TakesTheHostsEditOfASettingBackToItsDefault)
 {
