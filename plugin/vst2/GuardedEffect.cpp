@@ -171,7 +171,9 @@ AEffect* GuardedEffect::open (AEffect* (*openWrapper) (audioMasterCallback),
 VstIntPtr GuardedEffect::tellHost (
     AEffect* effect, int opcode, int index, VstIntPtr value, void* pointer, float number)
 {
-    if (effect != nullptr && effect == effectBeingRestored && tellsOfAnEdit (opcode))
+    // The thread's own variables are looked at only where they may count: the first look on a
+    // thread may allocate them, and the audio thread asks the host for the time at every block.
+    if (tellsOfAnEdit (opcode) && effect != nullptr && effect == effectBeingRestored)
         return 0;
 
     const auto* guarded = effect != nullptr ? find (effect) : nullptr;

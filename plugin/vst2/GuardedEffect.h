@@ -21,8 +21,8 @@
       call the block that it gives, up to a bound.
 
     The host, in turn, hears nothing from the wrapper of a parameter's edit while it restores a
-    chunk: it reads the values once the restore is done, as the interface has it. Told of each, a
-    host takes the restore for the user's edits, and offers to undo the loading of its session.
+    chunk: it reads the values once the restore is done. Told of each, a host takes the restore for
+    the user's edits, and offers to undo the loading of its session.
 
     The dispatcher is called on the host's main thread, the process calls on its audio thread; per
     the interface, a host changes the block length and the channels only while suspended. A suspend
