@@ -86,6 +86,27 @@ hostRunLoops.erase (one);")
     set(creation "createInstance (FIDString cid, FIDString sourceIid, void** obj) override\n    {\n")
     pellucidor_replace_once(text "${creation}" "${creation}        ${lock}")
 
+    # Its controller keeps a copy of each parameter's value for the host to read, made at the
+    # parameter's default, and brought up to date only by the host or by a change that the
+    # processor makes on the message thread. An instance starts with the settings of the user's
+    # default preset, so its controller told the host defaults that were not in force, and after a
+    # restore that the host did not pass on to the controller, the values from before it. The copy
+    # starts at the value in force, and the host reads the processor's own.
+    pellucidor_replace_once(text "            valueNormalized = info.defaultNormalizedValue;\n"
+                            "            valueNormalized = param.getValue();\n")
+    set(createView "    IPlugView* PLUGIN_API createView (const char* name) override\n")
+    pellucidor_replace_once(text "${createView}" "\
+    Vst::ParamValue PLUGIN_API getParamNormalized (Vst::ParamID tag) override
+    {
+        if (audioProcessor != nullptr && tag != audioProcessor->getProgramParamID())
+            if (auto* parameter = audioProcessor->getParamForVSTParamID (tag))
+                return parameter->getValue();
+
+        return EditController::getParamNormalized (tag);
+    }
+
+${createView}")
+
     pellucidor_replace_once(text "    bool active = false;\n"
                             "    bool active = false;\n    ProcessingGate processingGate;\n")
     file(GENERATE OUTPUT "${copy}" CONTENT "${text}")

@@ -137,6 +137,13 @@ bool ScalableMultiPageOpenGLEditor::hasPlaceholderSize() const
 void ScalableMultiPageOpenGLEditor::updateScaleFromSize()
 {
     scaling.constrain (cornerConstrainer, findDisplay());
+
+    // The scale in force already gives this width, as it does whenever the editor took its size
+    // from it. Its width's own scale lies up to half a pixel away, and written back it would tell
+    // the host of a change that nobody made.
+    if (scaling.getBoundsAt (uiScale.get()).getWidth() == getWidth())
+        return;
+
     uiScale.setPlainValueNotifyingHost (scaling.getScaleOfWidth (getWidth()));
 }
 

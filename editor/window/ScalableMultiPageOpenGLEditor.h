@@ -17,9 +17,9 @@ class VerdantineLookAndFeel;
 
 /** A window of fixed proportions that shows one page at a time below a navigation bar.
 
-    Its size follows the processor's UI scale, and every resize is written back there. The pages
-    come only once the OpenGL probe has answered, since the main page depends on the answer.
-    Message thread only.
+    Its size follows the processor's UI scale, and every resize to a width that the scale does not
+    already give is written back there. The pages come only once the OpenGL probe has answered,
+    since the main page depends on the answer. Message thread only.
 */
 class ScalableMultiPageOpenGLEditor : public juce::AudioProcessorEditor,
                                       public ManagedOpenGLRenderer,

@@ -17,10 +17,5 @@ PELLUCIDOR_ENTRY_POINT AEffect* VSTPluginMain (audioMasterCallback host);
 PELLUCIDOR_ENTRY_POINT AEffect* VSTPluginMain (audioMasterCallback host)
 {
     const std::scoped_lock lock (getModuleLock());
-    auto* effect = frameworkVstPluginMain (host);
-
-    if (effect != nullptr)
-        GuardedEffect::attach (*effect);
-
-    return effect;
+    return GuardedEffect::open (frameworkVstPluginMain, host);
 }

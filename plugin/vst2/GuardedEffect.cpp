@@ -100,6 +100,21 @@ Registry& getRegistry()
     return registry;
 }
 
+/** The host of the instance that this thread is opening, until its guard knows it. */
+thread_local audioMasterCallback hostBeingOpened = nullptr;
+
+/** The first host's callback, for an instance that goes without a guard. */
+std::atomic<audioMasterCallback> firstHost { nullptr };
+
+/** The effect whose chunk the host is restoring on this thread, if any. */
+thread_local const AEffect* effectBeingRestored = nullptr;
+
+bool tellsOfAnEdit (int opcode)
+{
+    return opcode == audioMasterAutomate || opcode == audioMasterBeginEdit
+           || opcode == audioMasterEndEdit;
+}
+
 /** Whether the wrapper reads what the call changes when it resumes or processes. */
 bool changesProcessing (int opcode)
 {
@@ -130,17 +145,50 @@ bool areSeparate (Sample* const* inputs, int inputCount, Sample* const* outputs,
 }
 } // namespace
 
-GuardedEffect::GuardedEffect (AEffect& effectToGuard)
+GuardedEffect::GuardedEffect (AEffect& effectToGuard, audioMasterCallback hostToTell)
     : effect (effectToGuard),
+      host (hostToTell),
       wrappedDispatch (effectToGuard.dispatcher),
       wrappedFloat (effectToGuard.processReplacing),
       wrappedDouble (effectToGuard.processDoubleReplacing)
 {
 }
 
-void GuardedEffect::attach (AEffect& effect)
+AEffect* GuardedEffect::open (AEffect* (*openWrapper) (audioMasterCallback),
+                              audioMasterCallback host)
 {
-    auto guarded = std::unique_ptr<GuardedEffect> (new GuardedEffect (effect));
+    auto* first = static_cast<audioMasterCallback> (nullptr);
+    firstHost.compare_exchange_strong (first, host);
+
+    const auto opening = std::exchange (hostBeingOpened, host);
+    auto* effect = openWrapper (tellHost);
+    hostBeingOpened = opening;
+
+    if (effect != nullptr)
+        attach (*effect, host);
+
+    return effect;
+}
+
+VstIntPtr GuardedEffect::tellHost (
+    AEffect* effect, int opcode, int index, VstIntPtr value, void* pointer, float number)
+{
+    // The thread's own variables are looked at only where they may count: the first look on a
+    // thread may allocate them, and the audio thread asks the host for the time at every block.
+    if (tellsOfAnEdit (opcode) && effect != nullptr && effect == effectBeingRestored)
+        return 0;
+
+    const auto* guarded = effect != nullptr ? find (effect) : nullptr;
+    const auto tell = guarded != nullptr && guarded->host != nullptr ? guarded->host
+                      : hostBeingOpened != nullptr                   ? hostBeingOpened
+                                                                     : firstHost.load();
+
+    return tell != nullptr ? tell (effect, opcode, index, value, pointer, number) : 0;
+}
+
+void GuardedEffect::attach (AEffect& effect, audioMasterCallback host)
+{
+    auto guarded = std::unique_ptr<GuardedEffect> (new GuardedEffect (effect, host));
 
     if (guarded->wrappedDispatch == nullptr || guarded->wrappedFloat == nullptr
         || ! getRegistry().add (*guarded, effect))
@@ -188,6 +236,15 @@ VstIntPtr GuardedEffect::dispatch (
                 static_cast<int> (std::clamp<VstIntPtr> (value, 0, longestAnnouncedLength));
 
         return guarded->wrappedDispatch (effect, opcode, index, value, pointer, number);
+    }
+
+    if (opcode == effSetChunk)
+    {
+        const auto restoring = std::exchange (effectBeingRestored, effect);
+        const auto result =
+            guarded->wrappedDispatch (effect, opcode, index, value, pointer, number);
+        effectBeingRestored = restoring;
+        return result;
     }
 
     if (opcode != effClose)

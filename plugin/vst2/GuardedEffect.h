@@ -20,6 +20,10 @@
       do. A host that announces no block length gets the wrapper's own default, or at such a first
       call the block that it gives, up to a bound.
 
+    The host, in turn, hears nothing from the wrapper of a parameter's edit while it restores a
+    chunk: it reads the values once the restore is done. Told of each, a host takes the restore for
+    the user's edits, and offers to undo the loading of its session.
+
     The dispatcher is called on the host's main thread, the process calls on its audio thread; per
     the interface, a host changes the block length and the channels only while suspended. A suspend
     or resume waits for a process call that is running to leave. One that the host makes from
@@ -32,17 +36,25 @@
 class GuardedEffect
 {
 public:
+    /** Opens an instance with `openWrapper`, the framework's entry point, and guards it: the
+        wrapper reaches `host` through the guard's callback. Under the module's lock. */
+    static AEffect* open (AEffect* (*openWrapper) (audioMasterCallback), audioMasterCallback host);
+
     /** Puts a guard in front of the effect's dispatcher and process calls, which lives until the
         host closes the effect. Under the module's lock. */
-    static void attach (AEffect&);
+    static void attach (AEffect&, audioMasterCallback host = nullptr);
 
     /** The guard of `effect`, or null. Any thread; never allocates or locks. */
     [[nodiscard]] static GuardedEffect* find (const AEffect* effect) noexcept;
 
 private:
-    explicit GuardedEffect (AEffect&);
+    GuardedEffect (AEffect&, audioMasterCallback host);
 
     static VstIntPtr dispatch (AEffect*, int opcode, int index, VstIntPtr value, void*, float);
+
+    /** The callback that the wrapper is given for the host. Any thread; neither locks nor
+        allocates. */
+    static VstIntPtr tellHost (AEffect*, int opcode, int index, VstIntPtr value, void*, float);
     static void processFloat (AEffect*, float** inputs, float** outputs, int frames);
     static void processDouble (AEffect*, double** inputs, double** outputs, int frames);
 
@@ -88,6 +100,7 @@ private:
     void passThrough (Sample** inputs, Sample** outputs, int frames) const noexcept;
 
     AEffect& effect;
+    const audioMasterCallback host;
     const AEffectDispatcherProc wrappedDispatch;
     const AEffectProcessProc wrappedFloat;
     const AEffectProcessDoubleProc wrappedDouble;

@@ -41,13 +41,11 @@ inline AEffect& effectOf (juce::AudioPluginInstance& instance)
     return *effect;
 }
 
-/** A host's stream of bytes to read from, with no size to tell, as some hosts give. Lives on the
-    caller's stack: counting references does nothing. */
-class ReadStream final : public Steinberg::IBStream
+/** A host's stream of bytes that lives on the caller's stack: counting references does nothing. */
+class StreamOnStack : public Steinberg::IBStream
 {
 public:
-    explicit ReadStream (const juce::MemoryBlock& bytesToRead) : bytes (bytesToRead) {}
-    virtual ~ReadStream() = default;
+    virtual ~StreamOnStack() = default;
 
     Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID interfaceId,
                                                   void** object) override
@@ -61,6 +59,14 @@ public:
 
     Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
     Steinberg::uint32 PLUGIN_API release() override { return 1; }
+};
+
+/** A host's stream of bytes to read from, with no size to tell, as some hosts give. */
+class ReadStream final : public StreamOnStack
+{
+public:
+    explicit ReadStream (const juce::MemoryBlock& bytesToRead) : bytes (bytesToRead) {}
+    virtual ~ReadStream() = default;
 
     Steinberg::tresult PLUGIN_API read (void* buffer,
                                         Steinberg::int32 count,
@@ -107,5 +113,48 @@ public:
 private:
     const juce::MemoryBlock& bytes;
     size_t position = 0;
+};
+
+/** A host's stream of bytes to write to, from the start. */
+class WriteStream final : public StreamOnStack
+{
+public:
+    virtual ~WriteStream() = default;
+
+    [[nodiscard]] const juce::MemoryBlock& getBytes() const noexcept { return bytes; }
+
+    Steinberg::tresult PLUGIN_API read (void*, Steinberg::int32, Steinberg::int32*) override
+    {
+        return Steinberg::kNotImplemented;
+    }
+
+    Steinberg::tresult PLUGIN_API write (void* buffer,
+                                         Steinberg::int32 count,
+                                         Steinberg::int32* done) override
+    {
+        const auto length = static_cast<size_t> (std::max (count, 0));
+        bytes.append (buffer, length);
+
+        if (done != nullptr)
+            *done = static_cast<Steinberg::int32> (length);
+
+        return Steinberg::kResultTrue;
+    }
+
+    Steinberg::tresult PLUGIN_API seek (Steinberg::int64,
+                                        Steinberg::int32,
+                                        Steinberg::int64*) override
+    {
+        return Steinberg::kNotImplemented;
+    }
+
+    Steinberg::tresult PLUGIN_API tell (Steinberg::int64* result) override
+    {
+        *result = static_cast<Steinberg::int64> (bytes.getSize());
+        return Steinberg::kResultTrue;
+    }
+
+private:
+    juce::MemoryBlock bytes;
 };
 } // namespace rawInterfaces

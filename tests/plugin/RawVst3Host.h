@@ -2,16 +2,22 @@
 
 #include <juce_core/juce_core.h>
 
+#include <pluginterfaces/gui/iplugview.h>
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivsteditcontroller.h>
 #include <pluginterfaces/vst/ivstparameterchanges.h>
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 /** One instance of the built VST3's processor, driven as a host without the framework drives
     one: through the module's factory and the component's own interfaces alone, with no host
-    context, no controller and no lock of its own. Whatever the host says, it says through these
-    calls, so a test can make them from the threads and in the order that a careless host would.
+    context and no lock of its own, and with a controller and an editor only when asked for.
+    Whatever the host says, it says through these calls, so a test can make them from the threads
+    and in the order that a careless host would.
 
     The calls other than `process` are made on the thread that made the host; `process` on any one
     thread at a time, and it neither allocates nor locks. Throws HostError.
@@ -48,7 +54,47 @@ public:
     [[nodiscard]] int getNumInputs() const noexcept { return inputs.channels; }
     [[nodiscard]] int getNumOutputs() const noexcept { return outputs.channels; }
 
+    /** Makes the component's edit controller and connects the two, as a host does before it shows
+        the parameters; the controller tells the host through a handler that writes down each call.
+        The controller is left to read the component's state or not, as hosts differ there. */
+    void openController();
+
+    /** The controller's normalised value of the parameter with this title, as the host reads it.
+        Throws HostError when there is none. */
+    [[nodiscard]] double readParameter (const juce::String& title) const;
+
+    /** The host's edit of the parameter with this title, through the controller alone. */
+    void writeParameter (const juce::String& title, double normalised);
+
+    /** What the controller has told the host since the last time this was asked, a line a call:
+        "begin", "perform" and "end" with the parameter's title, and "restart" with the flags in
+        hex. Any thread. */
+    [[nodiscard]] std::vector<std::string> takeHostCalls();
+
+    [[nodiscard]] juce::MemoryBlock getState() const;
+
+    /** Restores the component, then tells the controller as most hosts do after a restore, unless
+        `tellController` is false. The calls that the controller makes to the host within its own
+        call are not written down. */
+    void setState (const juce::MemoryBlock&, bool tellController = true);
+
+    /** Shows the controller's editor in an X window, and gives it a run loop of the host's, as
+        hosts on Linux do, which makes the host's thread the plug-in's message thread. */
+    void openEditor (unsigned long parentWindow);
+    void closeEditor();
+
+    /** Runs what the editor asked the host's run loop to run: what is due of it. */
+    void runLoopOnce();
+
+    /** How often the editor has asked for a new size. Any thread. */
+    [[nodiscard]] int getResizeRequests() const;
+
+    struct Handler;
+
 private:
+    [[nodiscard]] Steinberg::Vst::ParamID findParameter (const juce::String& title) const;
+    void connectComponentAndController (bool connect);
+
     /** One direction's buses, as the processor reported them. */
     struct Buses
     {
@@ -66,6 +112,9 @@ private:
     Steinberg::Vst::IComponent* component = nullptr;
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
     Steinberg::Vst::IParameterChanges* parameterChanges = nullptr;
+    Steinberg::Vst::IEditController* controller = nullptr;
+    Steinberg::IPlugView* view = nullptr;
+    std::unique_ptr<Handler> handler;
     Buses inputs, outputs;
 
     JUCE_DECLARE_NON_COPYABLE (RawVst3Host)
