@@ -111,8 +111,6 @@ XWindowSystemUtilities::ScopedXLock::~ScopedXLock()
     set_source_files_properties("${guiBasicsCopies}/juce_gui_basics.cpp" PROPERTIES
                                 INCLUDE_DIRECTORIES "${guiBasicsModule}")
 
-    get_target_property(sources framework SOURCES)
-    list(TRANSFORM sources REPLACE ".*/juce_gui_basics/juce_gui_basics\\.cpp$"
-                                   "${guiBasicsCopies}/juce_gui_basics.cpp")
-    set_target_properties(framework PROPERTIES SOURCES "${sources}")
+    pellucidor_compile_copy(framework SOURCES juce_gui_basics/juce_gui_basics.cpp
+                            "${guiBasicsCopies}/juce_gui_basics.cpp")
 endblock()

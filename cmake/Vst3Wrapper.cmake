@@ -68,7 +68,6 @@ hostRunLoops.erase (one);")
     set_source_files_properties("${copy}" PROPERTIES
                                 INCLUDE_DIRECTORIES "${client}/VST3;${PROJECT_SOURCE_DIR}")
 
-    get_target_property(sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
-    list(TRANSFORM sources REPLACE ".*/juce_audio_plugin_client_VST3\\.cpp$" "${copy}")
-    set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${sources}")
+    pellucidor_compile_copy(juce_audio_plugin_client_VST3 INTERFACE_SOURCES
+                            juce_audio_plugin_client_VST3.cpp "${copy}")
 endblock()
