@@ -12,11 +12,9 @@
 # In the copy, a child still running when its ChildProcess goes is killed and reaped.
 
 block()
-    set(coreModule "${JUCE_MODULES_DIR}/juce_core")
-    set(coreCopies "${PROJECT_BINARY_DIR}/dependencies/juce_core")
     set(shared "native/juce_posix_SharedCode.h")
 
-    file(READ "${coreModule}/${shared}" text)
+    file(READ "${JUCE_MODULES_DIR}/juce_core/${shared}" text)
     pellucidor_replace_once(text [=[
         if (pipe (pipeHandles) == 0)
         {
@@ -123,13 +121,5 @@ block()
 
 ]=])
     string(PREPEND text "#include <spawn.h>\n")
-    file(GENERATE OUTPUT "${coreCopies}/${shared}" CONTENT "${text}")
-
-    file(READ "${coreModule}/juce_core.cpp" unit)
-    pellucidor_replace_once(unit "#include \"${shared}\"" "#include \"${coreCopies}/${shared}\"")
-    file(GENERATE OUTPUT "${coreCopies}/juce_core.cpp" CONTENT "${unit}")
-    set_source_files_properties("${coreCopies}/juce_core.cpp" PROPERTIES
-                                INCLUDE_DIRECTORIES "${coreModule}")
-
-    pellucidor_compile_copy(framework SOURCES juce_core/juce_core.cpp "${coreCopies}/juce_core.cpp")
+    pellucidor_write_copy(juce_core "${shared}" "${text}")
 endblock()

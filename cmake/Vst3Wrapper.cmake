@@ -14,8 +14,8 @@ include(CorrectedCopy)
 
 block()
     set(client "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
-    set(copy "${PROJECT_BINARY_DIR}/dependencies/juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp")
-    file(READ "${client}/VST3/juce_VST3_Wrapper.cpp" text)
+    set(wrapper "VST3/juce_VST3_Wrapper.cpp")
+    file(READ "${client}/${wrapper}" text)
 
     pellucidor_replace_once(text "hostRunLoops.erase (runLoop);" "\
 if (const auto one = hostRunLoops.find (runLoop); one != hostRunLoops.end()) \
@@ -62,12 +62,10 @@ hostRunLoops.erase (one);")
 
     pellucidor_replace_once(text "    bool active = false;\n"
                             "    bool active = false;\n    ProcessingGate processingGate;\n")
-    file(GENERATE OUTPUT "${copy}" CONTENT "${text}")
+    pellucidor_write_copy(juce_audio_plugin_client "${wrapper}" "${text}")
 
-    # Its own includes are relative to the folder of the original.
-    set_source_files_properties("${copy}" PROPERTIES
-                                INCLUDE_DIRECTORIES "${client}/VST3;${PROJECT_SOURCE_DIR}")
-
-    pellucidor_compile_copy(juce_audio_plugin_client_VST3 INTERFACE_SOURCES
-                            juce_audio_plugin_client_VST3.cpp "${copy}")
+    # Its own includes are relative to the folder of the original, and ours to the project's.
+    pellucidor_compile_corrected_unit(juce_audio_plugin_client_VST3 INTERFACE_SOURCES
+                                      juce_audio_plugin_client juce_audio_plugin_client_VST3.cpp
+                                      "${client}/VST3" "${PROJECT_SOURCE_DIR}")
 endblock()
