@@ -14,24 +14,7 @@ block()
     if (component.hasKeyboardFocus (true))\n\
         return;\n\n")
 
-    file(READ "${guiBasicsModule}/${peer}" text)
+    file(READ "${JUCE_MODULES_DIR}/juce_gui_basics/${peer}" text)
     pellucidor_replace_once(text "${restores}" "${keeps}")
-
-    # The copy of the module's one source (cmake/NamedDisplayOnly.cmake) lies in the copies'
-    # folder, and so takes a file it includes from there before the module's own.
-    get_target_property(sources framework SOURCES)
-
-    if(NOT "${guiBasicsCopies}/juce_gui_basics.cpp" IN_LIST sources)
-        message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE} needs the module's source to be compiled "
-                            "from ${guiBasicsCopies}")
-    endif()
-
-    file(GENERATE OUTPUT "${guiBasicsCopies}/${peer}" CONTENT "${text}")
-
-    # Until the source has been compiled with the copy, neither the build nor a compiler cache knows
-    # that a file there now comes before the module's; naming the folder changes the command.
-    set_property(SOURCE "${guiBasicsCopies}/juce_gui_basics.cpp" APPEND PROPERTY
-                 OBJECT_DEPENDS "${guiBasicsCopies}/${peer}")
-    set_property(SOURCE "${guiBasicsCopies}/juce_gui_basics.cpp" APPEND PROPERTY
-                 INCLUDE_DIRECTORIES "${guiBasicsCopies}")
+    pellucidor_write_copy(juce_gui_basics "${peer}" "${text}")
 endblock()

@@ -47,13 +47,15 @@ target_compile_definitions(framework PUBLIC
     JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_WEB_BROWSER=0)
 
-# On Linux the window module is compiled from corrected copies of some of its files, in one folder.
+# On Linux the window module and the core's shared POSIX code are compiled from corrected copies
+# of some of their files.
 if(LINUX)
     include(CorrectedCopy)
-    set(guiBasicsModule "${JUCE_MODULES_DIR}/juce_gui_basics")
-    set(guiBasicsCopies "${PROJECT_BINARY_DIR}/dependencies/juce_gui_basics")
-    include(NamedDisplayOnly)
+    include(X11Connection)
     include(FocusAfterClick)
+    include(SpawnedChildProcesses)
+    pellucidor_compile_corrected_unit(framework SOURCES juce_gui_basics juce_gui_basics.cpp)
+    pellucidor_compile_corrected_unit(framework SOURCES juce_core juce_core.cpp)
 endif()
 
 # The window code takes modifier keys from an AAX host only when it knows that it is in a plug-in.

@@ -16,8 +16,8 @@ include(CorrectedCopy)
 
 block()
     set(client "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
-    set(copy "${PROJECT_BINARY_DIR}/dependencies/juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp")
-    file(READ "${client}/VST3/juce_VST3_Wrapper.cpp" text)
+    set(wrapper "VST3/juce_VST3_Wrapper.cpp")
+    file(READ "${client}/${wrapper}" text)
 
     pellucidor_replace_once(text "hostRunLoops.erase (runLoop);" "\
 if (const auto one = hostRunLoops.find (runLoop); one != hostRunLoops.end()) \
@@ -109,13 +109,10 @@ ${createView}")
 
     pellucidor_replace_once(text "    bool active = false;\n"
                             "    bool active = false;\n    ProcessingGate processingGate;\n")
-    file(GENERATE OUTPUT "${copy}" CONTENT "${text}")
+    pellucidor_write_copy(juce_audio_plugin_client "${wrapper}" "${text}")
 
-    # Its own includes are relative to the folder of the original.
-    set_source_files_properties("${copy}" PROPERTIES
-                                INCLUDE_DIRECTORIES "${client}/VST3;${PROJECT_SOURCE_DIR}")
-
-    get_target_property(sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
-    list(TRANSFORM sources REPLACE ".*/juce_audio_plugin_client_VST3\\.cpp$" "${copy}")
-    set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${sources}")
+    # Its own includes are relative to the folder of the original, and ours to the project's.
+    pellucidor_compile_corrected_unit(juce_audio_plugin_client_VST3 INTERFACE_SOURCES
+                                      juce_audio_plugin_client juce_audio_plugin_client_VST3.cpp
+                                      "${client}/VST3" "${PROJECT_SOURCE_DIR}")
 endblock()

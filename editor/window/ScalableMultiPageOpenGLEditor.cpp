@@ -67,6 +67,7 @@ ScalableMultiPageOpenGLEditor::~ScalableMultiPageOpenGLEditor()
 
 void ScalableMultiPageOpenGLEditor::rendererReady (bool openGL)
 {
+    drawsWithOpenGL = openGL;
     mainPage = createMainPage (openGL);
 
     auto savePreview = createMainPage (false);
@@ -117,6 +118,12 @@ void ScalableMultiPageOpenGLEditor::showPage (VerdantineNavBar&, VerdantinePage&
 void ScalableMultiPageOpenGLEditor::closePage (VerdantineNavBar&)
 {
     showMainPage();
+}
+
+void ScalableMultiPageOpenGLEditor::paint (juce::Graphics& g)
+{
+    if (! drawsWithOpenGL)
+        g.fillAll (findColour (VerdantineLookAndFeel::backgroundColourId));
 }
 
 void ScalableMultiPageOpenGLEditor::resized()

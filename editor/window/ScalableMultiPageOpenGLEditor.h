@@ -44,6 +44,9 @@ public:
     /** Null until the pages exist. */
     [[nodiscard]] VerdantinePage* getCurrentPage() const noexcept { return currentPage; }
 
+    /** The background, wherever no page covers it; nothing once OpenGL draws it. A wrapper may mark
+        the editor opaque, and then draws nothing behind it. */
+    void paint (juce::Graphics&) override;
     void resized() override;
     void setControlHighlight (ParameterControlHighlightInfo) override;
     int getControlParameterIndex (juce::Component&) override;
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<VerdantineNavBar> navigationBar;
     std::unique_ptr<VerdantinePage> mainPage;
     VerdantinePage* currentPage = nullptr;
+    bool drawsWithOpenGL = false;
 
     juce::ComponentBoundsConstrainer cornerConstrainer;
     VerdantineResizableCornerComponent resizeCorner { this, &cornerConstrainer };

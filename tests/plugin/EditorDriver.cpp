@@ -109,6 +109,11 @@ void EditorDriver::moveTo (juce::Point<int> point)
     runXdotool (getMoveCommand (point));
 }
 
+void EditorDriver::moveToScreen (juce::Point<int> point)
+{
+    runXdotool ({ "mousemove", juce::String (point.x), juce::String (point.y) });
+}
+
 void EditorDriver::click (juce::Point<int> point)
 {
     clickOnScreen (getScreenBounds().getPosition() + point);

@@ -53,6 +53,9 @@ public:
     [[nodiscard]] const PlainWindowEmbedding& getPlainWindow() const;
 
     void moveTo (juce::Point<int>);
+
+    /** To a point in the screen's own pixels, which xdotool takes only if neither is negative. */
+    static void moveToScreen (juce::Point<int>);
     void click (juce::Point<int>);
 
     /** Sends the focus there, and waits until the server has given it to that window. */

@@ -11,7 +11,15 @@ namespace
 {
 // In the editor at scale 1.
 const juce::Rectangle<int> attackFaderColumn (178, 150, 20, 300);
-constexpr juce::Point<int> attackFader { 188, 260 }, offTheWindows { -40, -40 };
+constexpr juce::Point<int> attackFader { 188, 260 };
+
+/** Where the window manager places neither editor: the screen's far corner. A point beside an
+    editor may lie off the screen, wherever the window manager put that editor. */
+juce::Point<int> offTheWindows()
+{
+    return juce::Desktop::getInstance().getDisplays().getTotalBounds (true).getBottomRight()
+           - juce::Point (40, 40);
+}
 
 /** A tooltip's outline, in the dark scheme's foreground: no line of the editor's is as long. */
 bool showsTooltip (const juce::Image& image)
@@ -87,7 +95,7 @@ void removeWithItsTooltip (const juce::File& file)
     two.editors[1]->waitUntilSeen ("a tooltip", showsTooltip);
 
     two.remove (1);
-    two.editors[0]->moveTo (offTheWindows);
+    EditorDriver::moveToScreen (offTheWindows());
     two.editors[0]->waitUntilSeen ("the tooltip gone", [] (const juce::Image& image)
                                    { return ! showsTooltip (image); });
 }

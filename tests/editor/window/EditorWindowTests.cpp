@@ -71,6 +71,34 @@ TEST (EditorWindow, TakesItsColoursFromTheParameterAndFromARestoredState)
     EXPECT_TRUE (pumpUntil ([&] { return getBackground (editor) == darkBackground; }));
 }
 
+// A host's wrapper may mark the editor opaque, as the framework's VST2 wrapper does: nothing behind
+// it is drawn then, and a pixel that the editor leaves keeps whatever was drawn there before.
+TEST (EditorWindow, PaintsAllOfItselfOnceAWrapperHasMarkedItOpaque)
+{
+    const auto leftOver = juce::Colours::magenta;
+
+    for (const auto waitsForThePages : { false, true })
+    {
+        SCOPED_TRACE (waitsForThePages ? "with its pages" : "before the probe has answered");
+        EditorFixture fixture;
+        auto& editor = waitsForThePages ? fixture.open() : fixture.openWithoutWaiting();
+        editor.setOpaque (true);
+
+        juce::Image image (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), false);
+        image.clear (image.getBounds(), leftOver);
+        juce::Graphics g (image);
+        editor.paintEntireComponent (g, false);
+
+        auto leftPixels = 0;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                leftPixels += image.getPixelAt (x, y) == leftOver ? 1 : 0;
+
+        EXPECT_EQ (leftPixels, 0);
+    }
+}
+
 TEST (EditorWindow, TellsTheHostWhichParameterAControlIsAndHighlightsIt)
 {
     EditorFixture fixture;

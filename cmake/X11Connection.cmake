@@ -1,4 +1,6 @@
-# The framework's window system, compiled from corrected copies of its files on Linux.
+# How the framework's window system deals with the X server on Linux, corrected in copies of its
+# files: the display that it joins, the atoms and properties that it asks for, the events that it
+# leaves in Xlib's queue, and the dragged data that it hands over.
 #
 # Given no display name, it joins the machine's first display, whoever's that is, and the host ends
 # when that display goes away. The copy joins only a display that was named, and is headless
@@ -18,10 +20,11 @@
 # lets go of the display with events in its queue has a message handle them.
 
 block()
+    set(module "${JUCE_MODULES_DIR}/juce_gui_basics")
     set(windowSystem "native/x11/juce_linux_XWindowSystem.cpp")
     set(dragAndDrop "native/x11/juce_linux_X11_DragAndDrop.cpp")
 
-    file(READ "${guiBasicsModule}/${windowSystem}" text)
+    file(READ "${module}/${windowSystem}" text)
     pellucidor_replace_once(text
         "    if (displayName.isEmpty())\n        displayName = \":0.0\";\n"
         "    if (displayName.isEmpty())\n        return false;\n")
@@ -90,29 +93,12 @@ XWindowSystemUtilities::ScopedXLock::~ScopedXLock()
 }
 ]=])
     string(PREPEND text "#include <juce_events/native/juce_linux_EventLoopInternal.h>\n")
-    file(GENERATE OUTPUT "${guiBasicsCopies}/${windowSystem}" CONTENT "${text}")
+    pellucidor_write_copy(juce_gui_basics "${windowSystem}" "${text}")
 
     # A program that asks for the dragged data into no property is refused, not answered with one.
-    file(READ "${guiBasicsModule}/${dragAndDrop}" text)
+    file(READ "${module}/${dragAndDrop}" text)
     pellucidor_replace_once(text
         "        if (allowedTypes.contains (targetType))\n"
         "        if (allowedTypes.contains (targetType) && evt.xselectionrequest.property != None)\n")
-    file(GENERATE OUTPUT "${guiBasicsCopies}/${dragAndDrop}" CONTENT "${text}")
-
-    # The module's one source includes the rest from its own folder; only these are the copy's.
-    file(READ "${guiBasicsModule}/juce_gui_basics.cpp" unit)
-
-    foreach(corrected IN ITEMS "${windowSystem}" "${dragAndDrop}")
-        pellucidor_replace_once(unit
-            "#include \"${corrected}\"" "#include \"${guiBasicsCopies}/${corrected}\"")
-    endforeach()
-
-    file(GENERATE OUTPUT "${guiBasicsCopies}/juce_gui_basics.cpp" CONTENT "${unit}")
-    set_source_files_properties("${guiBasicsCopies}/juce_gui_basics.cpp" PROPERTIES
-                                INCLUDE_DIRECTORIES "${guiBasicsModule}")
-
-    get_target_property(sources framework SOURCES)
-    list(TRANSFORM sources REPLACE ".*/juce_gui_basics/juce_gui_basics\\.cpp$"
-                                   "${guiBasicsCopies}/juce_gui_basics.cpp")
-    set_target_properties(framework PROPERTIES SOURCES "${sources}")
+    pellucidor_write_copy(juce_gui_basics "${dragAndDrop}" "${text}")
 endblock()
