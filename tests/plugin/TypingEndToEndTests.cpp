@@ -28,7 +28,7 @@ constexpr Point presetName { 450, 98 }, saveToUser { 702, 98 }, addCategory { 48
 // and on the library page.
 constexpr Point searchField { 450, 86 }, clearSearch { 688, 86 };
 
-const juce::Colour background (26, 26, 26), accent (0, 160, 176);
+const juce::Colour background (26, 26, 26), accent (0, 160, 176), silver (193, 193, 193);
 const auto panel = background.interpolatedWith (accent, 0.1f);
 
 /** How a host shows the editor: the framework's window for a VST3, or a bare one for a VST2. */
@@ -95,6 +95,18 @@ juce::Image awaitStill (const EditorDriver& editor, juce::Rectangle<int> area)
     return last;
 }
 
+/** Whether a value box's text editor, which is silver, covers the whole area: below its text,
+    which is dark on it, and light on a closed box. */
+bool showsTheTextEditor (const juce::Image& image, juce::Rectangle<int> area)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (! isAlike (image.getPixelAt (x, y), silver))
+                return false;
+
+    return true;
+}
+
 /** A value box is typed into, then left with a key; Escape leaves the value as it was. */
 struct ValueBoxCase
 {
@@ -137,8 +149,8 @@ TEST_P (TypingEndToEnd, ValueBoxesTakeTextReturnEscapeAndTab)
         const auto before = plugin.getPlainValue (box.parameter);
         const auto expected = box.expected.value_or (before);
         const auto changes = std::abs (expected - before) >= 0.01;
-        const auto text = juce::Rectangle (4, 4).withCentre (box.control.translated (-16, 0));
         const auto valueBox = juce::Rectangle (120, 16).withCentre (box.control);
+        const auto belowText = juce::Rectangle (4, 1).withCentre (box.control.translated (-16, 5));
 
         // A fader's box moves along its track to the new value, which a later row's box is
         // compared at: the whole column must have settled.
@@ -147,7 +159,9 @@ TEST_P (TypingEndToEnd, ValueBoxesTakeTextReturnEscapeAndTab)
 
         // A click elsewhere first gives the editor the focus that the window manager then moves.
         editor.click (pageMargin);
-        editor.waitForChange (text, [&] { editor.doubleClick (box.control); });
+        editor.doubleClick (box.control);
+        editor.waitUntilSeen ("the box's text editor", [&] (const juce::Image& now)
+                              { return showsTheTextEditor (now, belowText); });
 
         if (juce::String (box.typed).isNotEmpty())
             editor.type (box.typed);
@@ -158,7 +172,12 @@ TEST_P (TypingEndToEnd, ValueBoxesTakeTextReturnEscapeAndTab)
             EXPECT_TRUE (looksAlike (unchangedBar, editor.capture(), bar));
         }
 
-        editor.waitForChange (text, [&] { editor.press (box.key); });
+        // The value changes a while before the plug-in draws again, as a host's idle calls let it:
+        // the key has been taken once the text editor has gone from the screen.
+        editor.press (box.key);
+        editor.waitUntilSeen ("the box closed by " + juce::String (box.key),
+                              [&] (const juce::Image& now)
+                              { return ! showsTheTextEditor (now, belowText); });
         EXPECT_TRUE (pumpUntil (
             [&] { return std::abs (plugin.getPlainValue (box.parameter) - expected) < 0.01; }))
             << plugin.getPlainValue (box.parameter);
