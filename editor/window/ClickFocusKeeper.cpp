@@ -162,6 +162,9 @@ public:
             });
     }
 
+    /** Only while the filter is in place are the pointer's comings and goings known. */
+    static bool isInstalled() { return get().installed; }
+
 private:
     static EventFilter& get()
     {
@@ -358,10 +361,23 @@ void ClickFocusKeeper::update()
             peer->grabFocus();
 }
 
+bool isPointerInEditorWindow (const juce::Component& component)
+{
+    const auto window = getWindow (component);
+    const auto* watched = window != noWindowYet ? findWatched (window) : nullptr;
+
+    return watched == nullptr || ! EventFilter::isInstalled() || watched->pointerInside.load();
+}
+
 #else
 
 ClickFocusKeeper::ClickFocusKeeper (juce::Component& editorToKeep) : editor (editorToKeep) {}
 ClickFocusKeeper::~ClickFocusKeeper() = default;
 void ClickFocusKeeper::update() {}
+
+bool isPointerInEditorWindow (const juce::Component&)
+{
+    return true;
+}
 
 #endif

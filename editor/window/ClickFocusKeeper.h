@@ -36,3 +36,12 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (ClickFocusKeeper)
 };
+
+/** Whether the pointer is in the window of the editor that shows this component, or in a window
+    inside it such as the OpenGL view, as the X server's crossing events tell. The framework finds
+    a component under the pointer by the pointer's place alone, and goes on finding it there after
+    another window has covered that place or the host's window has gone from the screen; the
+    server reports both as the pointer leaving. True wherever no keeper follows the window, and on
+    other systems, where the framework asks the system which window is under the pointer.
+    Message thread; asks the server nothing. */
+[[nodiscard]] bool isPointerInEditorWindow (const juce::Component&);

@@ -42,11 +42,20 @@ struct BareWindow::Resources
 
         // The server reports only what this client asked to hear: being mapped, or moved.
         XSelectInput (display, window, StructureNotifyMask);
-        XMapWindow (display, window);
+        setShown (true);
+    }
+
+    void setShown (bool shown)
+    {
+        if (shown)
+            XMapWindow (display, window);
+        else
+            XUnmapWindow (display, window);
+
+        const auto awaited = shown ? MapNotify : UnmapNotify;
 
         for (XEvent event;;)
-            if (XWindowEvent (display, window, StructureNotifyMask, &event),
-                event.type == MapNotify)
+            if (XWindowEvent (display, window, StructureNotifyMask, &event), event.type == awaited)
                 break;
     }
 
@@ -69,6 +78,11 @@ BareWindow::BareWindow (juce::Rectangle<int> screenBounds, const char* title, Fo
 }
 
 BareWindow::~BareWindow() = default;
+
+void BareWindow::setShown (bool shown)
+{
+    resources->setShown (shown);
+}
 
 unsigned long BareWindow::getId() const
 {

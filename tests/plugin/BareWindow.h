@@ -21,6 +21,9 @@ public:
     BareWindow (juce::Rectangle<int> screenBounds, const char* title, Focus = Focus::whenShown);
     ~BareWindow();
 
+    /** Unmaps the window, or maps it again, and waits until the server has done so. */
+    void setShown (bool shown);
+
     /** The X window's number. */
     [[nodiscard]] unsigned long getId() const;
 

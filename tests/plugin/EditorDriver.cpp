@@ -150,6 +150,24 @@ void EditorDriver::sendFocusElsewhere (Elsewhere where)
         throw std::runtime_error ("The X focus never went where it was sent from the editor");
 }
 
+void EditorDriver::cover (juce::Rectangle<int> area)
+{
+    coveringWindow.reset();
+
+    if (! area.isEmpty())
+        coveringWindow.emplace (area + getScreenBounds().getPosition(), "A dialog");
+}
+
+void EditorDriver::setHostWindowShown (bool shown)
+{
+    if (window.has_value())
+        window->setVisible (shown);
+    else
+        plainWindow->setShown (shown);
+
+    pumpPendingMessages();
+}
+
 void EditorDriver::doubleClick (juce::Point<int> point)
 {
     moveTo (point);

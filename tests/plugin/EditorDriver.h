@@ -49,6 +49,9 @@ public:
 
     [[nodiscard]] juce::Rectangle<int> getBounds() const;
 
+    /** Where the editor is on the screen. */
+    [[nodiscard]] juce::Rectangle<int> getScreenBounds() const;
+
     /** The bare window that shows a VST2's editor; throws for the framework's window. */
     [[nodiscard]] const PlainWindowEmbedding& getPlainWindow() const;
 
@@ -60,6 +63,15 @@ public:
 
     /** Sends the focus there, and waits until the server has given it to that window. */
     void sendFocusElsewhere (Elsewhere);
+
+    /** Maps a new window of another program over an area of the editor, as a host's dialog or
+        another plug-in's editor would be; or with an empty area, takes it away again. */
+    void cover (juce::Rectangle<int> area);
+
+    /** Hides the host's window and the editor in it, as many a host does when the user closes
+        it, or shows it again; the editor stays open. The framework's own VST2 host closes the
+        editor as its window hides. */
+    void setHostWindowShown (bool shown);
     void doubleClick (juce::Point<int>);
     void drag (juce::Point<int> from, juce::Point<int> to);
     void scrollToEnd (juce::Point<int>);
@@ -91,7 +103,6 @@ public:
                                       const std::function<void()>& action) const;
 
 private:
-    [[nodiscard]] juce::Rectangle<int> getScreenBounds() const;
     [[nodiscard]] juce::StringArray getMoveCommand (juce::Point<int>) const;
     static void runXdotool (juce::StringArray arguments);
 
@@ -100,7 +111,7 @@ private:
 
     std::optional<PluginWindow> window;
     std::optional<PlainWindowEmbedding> plainWindow;
-    std::optional<BareWindow> anotherWindow, newWindow;
+    std::optional<BareWindow> anotherWindow, newWindow, coveringWindow;
 };
 
 #endif

@@ -116,6 +116,11 @@ const BareWindow& PlainWindowEmbedding::getWindow() const
     return resources->window;
 }
 
+void PlainWindowEmbedding::setShown (bool shown)
+{
+    resources->window.setShown (shown);
+}
+
 juce::Rectangle<int> PlainWindowEmbedding::getScreenBounds() const
 {
     return resources->window.getInnerScreenBounds();

@@ -18,6 +18,9 @@ public:
 
     [[nodiscard]] const BareWindow& getWindow() const;
 
+    /** Hides the window with the editor in it, or shows it again; the editor stays open. */
+    void setShown (bool shown);
+
     /** Where the editor is on the screen, as the server says. */
     [[nodiscard]] juce::Rectangle<int> getScreenBounds() const;
 
