@@ -114,4 +114,14 @@ private:
     std::optional<BareWindow> anotherWindow, newWindow, coveringWindow;
 };
 
+/** How a host shows a plug-in's editor, for the tests that run in each way: the format, the window
+    and whether the editor draws with OpenGL. */
+struct Hosting
+{
+    const char* name;
+    juce::File (*getFile)();
+    EditorDriver::Embedding embedding;
+    bool openGL;
+};
+
 #endif

@@ -18,14 +18,6 @@ constexpr juce::Point<int> mixKnob { 459, 70 }, resizeCorner { 894, 606 };
 const juce::Rectangle<int> sizeAtScaleOne (900, 612), sizeAtFiveQuarters (1125, 765);
 const juce::Colour background (26, 26, 26);
 
-struct Hosting
-{
-    const char* name;
-    juce::File (*getFile)();
-    EditorDriver::Embedding embedding;
-    bool openGL;
-};
-
 const Hosting hostings[] {
     { "Vst3InTheFrameworksWindow", builtFiles::getVst3, EditorDriver::Embedding::frameworkWindow,
       false },

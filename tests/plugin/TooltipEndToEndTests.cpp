@@ -52,14 +52,6 @@ unsigned long showTip (EditorDriver& editor)
     return window;
 }
 
-struct Hosting
-{
-    const char* name;
-    juce::File (*getFile)();
-    EditorDriver::Embedding embedding;
-    bool openGL;
-};
-
 // With OpenGL, the pointer is over the view's own window, inside the editor's.
 const Hosting hostings[] {
     { "Vst3InTheFrameworksWindow", builtFiles::getVst3, EditorDriver::Embedding::frameworkWindow,
